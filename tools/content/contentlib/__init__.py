@@ -1,0 +1,1 @@
+"""Content pipeline of Tavimo: builds the app's resource tree from open sources."""

@@ -1,0 +1,127 @@
+"""The content build: validates the sources, runs the jobs in parallel (skipping
+those whose recipe has not changed since the last build) and writes the tree."""
+import concurrent.futures
+import glob
+import json
+import os
+import shutil
+import sys
+
+from . import checks, emoji, locdata, plan, sheets
+from .common import (ANDIKA_DIR, HashFile, HashText, LOC_DIR, TOOL_DIR, LoadCards, WriteAtomic)
+from .credits import CreditsText
+from .jobs import RunJob
+
+MANIFEST = ".content-manifest.json"
+
+
+def _CodeHash():
+    files = sorted(glob.glob(os.path.join(TOOL_DIR, "contentlib", "*.py")))
+    return HashText(*[HashFile(f) for f in files])
+
+
+def _Fail(message):
+    print(f"content: {message}", file=sys.stderr)
+    sys.exit(1)
+
+
+def Main(out_dir):
+    out_dir = os.path.abspath(out_dir)
+    try:
+        loc = locdata.LoadLocalization(LOC_DIR)
+        questions = plan.ReadTextTable(os.path.join(TOOL_DIR, "questions.csv"))
+        phrases = plan.ReadTextTable(os.path.join(TOOL_DIR, "phrases.csv"))
+    except locdata.LocDataError as e:
+        _Fail(f"invalid localization data: {e}")
+    cards_data = LoadCards()
+    problems = checks.CheckAll(cards_data, loc, questions, phrases)
+    if problems:
+        _Fail("inconsistent card data:\n  " + "\n  ".join(problems))
+    emoji_info = emoji.PackageInfo()
+    jobs, aspects, shown, missing = plan.Plan(cards_data, loc, questions, phrases, emoji_info)
+
+    by_out = {}
+    for job in jobs:
+        if job.outs[0] in by_out:
+            if by_out[job.outs[0]].params != job.params:
+                _Fail(f"two different recipes for {job.outs[0]}")
+            continue
+        by_out[job.outs[0]] = job
+    jobs = list(by_out.values())
+
+    manifest_path = os.path.join(out_dir, MANIFEST)
+    old = {}
+    if os.path.exists(manifest_path):
+        with open(manifest_path, encoding="utf-8") as f:
+            old = json.load(f)
+    code = _CodeHash()
+    new, todo = {}, []
+    for job in jobs:
+        key = HashText(code, job.kind, json.dumps(job.params, sort_keys=True))
+        for o in job.outs:
+            new[o] = key
+        if not all(old.get(o) == key and os.path.exists(os.path.join(out_dir, o)) for o in job.outs):
+            todo.append(job)
+    print(f"content: {len(jobs)} jobs, {len(todo)} to run", flush=True)
+    os.makedirs(out_dir, exist_ok=True)
+    failures = []
+    done = {o: k for o, k in old.items() if o in new and old[o] == new[o]}
+    with concurrent.futures.ProcessPoolExecutor(max_workers=os.cpu_count()) as pool:
+        futures = {pool.submit(RunJob, out_dir, j.kind, j.outs, j.params): j for j in todo}
+        for n, fut in enumerate(concurrent.futures.as_completed(futures), 1):
+            job = futures[fut]
+            try:
+                fut.result()
+                done.update({o: new[o] for o in job.outs})
+            except Exception as e:
+                failures.append(str(e))
+            if n % 200 == 0:
+                print(f"content: {n}/{len(todo)}", flush=True)
+    # Progress is kept even when some jobs failed, so the next run redoes only those.
+    WriteAtomic(manifest_path, json.dumps(done, indent=0, sort_keys=True))
+    if failures:
+        _Fail("build failed:\n  " + "\n  ".join(failures))
+
+    names = loc["Cards"]
+    for s in cards_data["sets"]:
+        entries = [(c["key"], c.get("missing")) for c in s["cards"] if not c.get("pictureOnly")]
+        if entries:
+            sheets.Build(out_dir, s["folder"], entries, aspects, names,
+                         os.path.join(out_dir, "contact-sheets", f"contact-sheet-{s['folder']}.png"))
+    _RemoveStale(out_dir, old, new)
+    WriteAtomic(os.path.join(out_dir, "jpg_aspects.txt"),
+                "".join(f"{k} = {v:.4f}\n" for k, v in sorted(aspects.items())))
+    WriteAtomic(os.path.join(out_dir, "CREDITS.md"), CreditsText(cards_data, emoji_info, missing))
+    _CopyTree(LOC_DIR, os.path.join(out_dir, "MyLocalizationData_Tavimo"))
+    for font in ("Andika-Regular.ttf", "Andika-Bold.ttf"):
+        _CopyFile(os.path.join(ANDIKA_DIR, font), os.path.join(out_dir, "Fonts", font))
+    print(f"content: built {out_dir}")
+
+
+def _RemoveStale(out_dir, old, new):
+    for o in old:
+        if o not in new:
+            path = os.path.join(out_dir, o)
+            if os.path.exists(path):
+                os.remove(path)
+
+
+def _CopyFile(src, dst):
+    os.makedirs(os.path.dirname(dst), exist_ok=True)
+    tmp = dst + ".tmp"
+    shutil.copyfile(src, tmp)
+    os.replace(tmp, dst)
+
+
+def _CopyTree(src, dst):
+    """Replaces dst with a copy of src's CSV files, so a removed section does not linger."""
+    if os.path.isdir(dst):
+        shutil.rmtree(dst)
+    for path in sorted(glob.glob(os.path.join(src, "*.csv"))):
+        _CopyFile(path, os.path.join(dst, os.path.basename(path)))
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        _Fail("usage: build.py OUT_DIR")
+    Main(sys.argv[1])
