@@ -20,7 +20,7 @@ def _SkyAndGround(w, h, sky, ground, horizon=GROUND_Y):
             f'<rect y="{gy:.1f}" width="{w}" height="{h - gy:.1f}" fill="url(#ground)"/>')
 
 
-def _Clouds(rnd, w, h, count, opacity=0.85, top=0.05, bottom=0.35):
+def _Clouds(rnd, w, h, count, opacity=0.85, top=0.04, bottom=0.17):
     out = []
     for _ in range(count):
         cx, cy, s = rnd.uniform(0.05, 0.95) * w, rnd.uniform(top, bottom) * h, rnd.uniform(0.05, 0.09) * h
@@ -106,7 +106,7 @@ def _Polar(rnd, w, h):
 def _Sky(rnd, w, h):
     return (_SkyAndGround(w, h, ("#92cdf3", "#def1fb"), ("#b3dc98", "#98c981"), 0.8)
             + _Sun(w, h, rnd.uniform(0.1, 0.9), 0.14, 0.06)
-            + _Clouds(rnd, w, h, 5, 0.85, 0.08, 0.6)
+            + _Clouds(rnd, w, h, 5, 0.7, 0.06, 0.6)
             + _Hills(rnd, w, h, "#b3dc98", 0.805, 0.05, 3))
 
 

@@ -1,0 +1,137 @@
+#pragma once
+// The narrow interfaces through which the engine talks to the platform. The SDL backend and the
+// headless backend implement them; main.cpp picks one. Nothing above src/backend/ knows SDL.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Image.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+class Input;
+
+// Monotonic time source. Real in the SDL backend; virtual (a fixed step per frame) headless.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual double NowSecs() = 0;  // seconds since the clock was made
+  // Called once at the start of every frame (a virtual clock advances here).
+  virtual void BeginFrame() {}
+};
+
+// The window (or its headless stand-in), events and desktop services.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Feeds this frame's events (pointer, keys, text, resize, quit) into `input`.
+  virtual void PollEvents(Input& input) = 0;
+  virtual Vector2 ScreenSizePx() const = 0;
+  virtual float Dpi() const = 0;
+  // Screen sleep: -1 never sleep, -2 follow the system setting, else seconds.
+  virtual void SetSleepTimeout(int timeout) = 0;
+  // Opens an http, https or mailto link with the desktop's opener (an argument vector, never a
+  // shell). False when nothing could be started.
+  virtual bool OpenUrl(std::string_view url) = 0;
+  virtual std::string OperatingSystem() const = 0;
+  virtual bool QuitRequested() const = 0;
+};
+
+using TextureId = std::uint32_t;  // 0 = none / the screen
+
+struct Vertex {
+  Vector2 positionPx;  // screen pixels, origin top-left, y down
+  Color color;
+  Vector2 uv;  // texture coordinates, origin top-left
+};
+
+enum class BlendMode { Alpha, Additive, None };
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual TextureId CreateTexture(const Image& image, bool linearFilter = true) = 0;
+  virtual TextureId CreateRenderTarget(int widthPx, int heightPx) = 0;
+  virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+  virtual Vector2 OutputSizePx() const = 0;
+
+  virtual void BeginFrame() = 0;
+  virtual void SetTarget(TextureId target) = 0;  // 0 = the screen
+  virtual void Clear(Color color) = 0;
+  virtual void SetClipRect(std::optional<RectInt> clipPx) = 0;  // in target pixels, top-left
+  // Draws textured triangles (texture 0 = plain colour).
+  virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                             BlendMode blend = BlendMode::Alpha) = 0;
+  virtual void EndFrame() = 0;  // presents
+  // The last finished frame of the screen.
+  virtual bool ReadPixels(Image& out) = 0;
+};
+
+class ImageCodec {
+ public:
+  virtual ~ImageCodec() = default;
+  // Decodes JPEG, PNG or WebP bytes; false when they are not a picture.
+  virtual bool Decode(std::span<const std::uint8_t> bytes, Image& out) = 0;
+  virtual bool SavePng(const Image& image, const std::string& path) = 0;
+};
+
+struct TextStyle {
+  std::string fontPath;  // a font file
+  int sizePx = 32;
+  int wrapWidthPx = 0;  // 0: one line per text line
+  enum class Align { Left, Center, Right } align = Align::Left;
+  int outlinePx = 0;
+  Color outlineColor = Color::Black();
+  bool operator==(const TextStyle&) const = default;
+};
+
+class FontRasterizer {
+ public:
+  virtual ~FontRasterizer() = default;
+  // Renders UTF-8 text in white (tinted when drawn) with its outline, if any; false on failure.
+  virtual bool Rasterize(const TextStyle& style, std::string_view utf8, Image& out) = 0;
+  virtual Vector2 Measure(const TextStyle& style, std::string_view utf8) = 0;
+};
+
+// Decoded sound, owned by an AudioClip.
+class AudioData {
+ public:
+  virtual ~AudioData() = default;
+  virtual float LengthSecs() const = 0;
+};
+
+using VoiceId = std::uint32_t;  // 0 = none
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  // Decodes OGG Vorbis or WAV; nullptr when the bytes are no sound.
+  virtual std::shared_ptr<AudioData> Decode(std::span<const std::uint8_t> bytes) = 0;
+  virtual VoiceId Play(const std::shared_ptr<AudioData>& data, float volume, float pitch, bool loop) = 0;
+  virtual void Stop(VoiceId voice) = 0;
+  virtual bool IsPlaying(VoiceId voice) const = 0;
+  virtual void SetVolume(VoiceId voice, float volume) = 0;
+  // Playback position in seconds (for a source's time).
+  virtual float PositionSecs(VoiceId voice) const = 0;
+  virtual void SetPaused(bool paused) = 0;
+};
+
+// Everything a backend provides. Any member may be null in unit tests.
+struct Backend {
+  std::unique_ptr<Clock> clock;
+  std::unique_ptr<Platform> platform;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<ImageCodec> images;
+  std::unique_ptr<FontRasterizer> fonts;
+  std::unique_ptr<AudioDevice> audio;
+};
+
+}  // namespace engine

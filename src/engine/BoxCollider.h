@@ -1,0 +1,33 @@
+#pragma once
+// A box-shaped tap area: `center` and `size` in the object's local space. Physics::Raycast finds
+// the nearest enabled collider on an active object that a ray hits.
+#include <vector>
+
+#include "engine/Camera.h"
+#include "engine/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+class BoxCollider : public Component {
+ public:
+  Vector3 center{0, 0, 0};
+  Vector3 size{1, 1, 0};
+  std::string_view TypeName() const override { return "BoxCollider"; }
+};
+
+struct RaycastHit {
+  BoxCollider* collider = nullptr;
+  Vector3 point;
+  float distance = 0;
+};
+
+class Physics {
+ public:
+  // The nearest collider along the ray whose object layer is in `layerMask`.
+  static bool Raycast(const Ray& ray, RaycastHit& hit, unsigned layerMask = ~0u);
+  // Every collider the ray meets, nearest first (ties keep creation order).
+  static std::vector<RaycastHit> RaycastAll(const Ray& ray, unsigned layerMask = ~0u);
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/Device.h"
+
+#include <array>
+#include <cstdlib>
+#include <ctime>
+#include <utility>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace engine {
+namespace {
+
+struct LanguageInfo {
+  SystemLanguage language;
+  std::string_view name;
+  std::string_view code;  // ISO 639-1
+};
+
+constexpr std::array<LanguageInfo, 27> kLanguages{{
+    {SystemLanguage::Unknown, "Unknown", ""},        {SystemLanguage::English, "English", "en"},
+    {SystemLanguage::Russian, "Russian", "ru"},      {SystemLanguage::Belarusian, "Belarusian", "be"},
+    {SystemLanguage::Ukrainian, "Ukrainian", "uk"},  {SystemLanguage::German, "German", "de"},
+    {SystemLanguage::French, "French", "fr"},        {SystemLanguage::Spanish, "Spanish", "es"},
+    {SystemLanguage::Polish, "Polish", "pl"},        {SystemLanguage::Portuguese, "Portuguese", "pt"},
+    {SystemLanguage::Italian, "Italian", "it"},      {SystemLanguage::Japanese, "Japanese", "ja"},
+    {SystemLanguage::Chinese, "Chinese", "zh"},      {SystemLanguage::Korean, "Korean", "ko"},
+    {SystemLanguage::Dutch, "Dutch", "nl"},          {SystemLanguage::Czech, "Czech", "cs"},
+    {SystemLanguage::Turkish, "Turkish", "tr"},      {SystemLanguage::Swedish, "Swedish", "sv"},
+    {SystemLanguage::Finnish, "Finnish", "fi"},      {SystemLanguage::Danish, "Danish", "da"},
+    {SystemLanguage::Norwegian, "Norwegian", "nb"},  {SystemLanguage::Hungarian, "Hungarian", "hu"},
+    {SystemLanguage::Romanian, "Romanian", "ro"},    {SystemLanguage::Bulgarian, "Bulgarian", "bg"},
+    {SystemLanguage::Greek, "Greek", "el"},          {SystemLanguage::Arabic, "Arabic", "ar"},
+    {SystemLanguage::Hebrew, "Hebrew", "he"},
+}};
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+}  // namespace
+
+std::string_view Device::LanguageName(SystemLanguage language) {
+  for (const auto& info : kLanguages)
+    if (info.language == language) return info.name;
+  return "Unknown";
+}
+
+SystemLanguage Device::ParseLanguage(std::string_view localeOrName) {
+  std::string_view text = Trim(localeOrName);
+  for (const auto& info : kLanguages)
+    if (!info.code.empty() && EqualsIgnoreCase(text, info.name)) return info.language;
+  // "ru_RU.UTF-8", "pt-BR", "be": the language is the part before '_', '-', '.' or '@'.
+  const size_t end = text.find_first_of("_-.@");
+  const std::string code = ToLower(text.substr(0, end));
+  if (code == "c" || code == "posix") return SystemLanguage::English;
+  if (code == "nn" || code == "no") return SystemLanguage::Norwegian;
+  for (const auto& info : kLanguages)
+    if (!info.code.empty() && code == info.code) return info.language;
+  return SystemLanguage::Unknown;
+}
+
+SystemLanguage Device::LanguageFromEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value && *value) return ParseLanguage(value);
+  }
+  return SystemLanguage::English;
+}
+
+SystemLanguage Device::GetSystemLanguage() { return Engine::Current().GetDeviceSettings().language; }
+
+LocalDateTime Device::Now() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  LocalDateTime result{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+  if (const auto& fixed = Engine::Current().GetDeviceSettings().fixedDate) {
+    result.year = fixed->year;
+    result.month = fixed->month;
+    result.day = fixed->day;
+  }
+  return result;
+}
+
+std::string Device::OperatingSystem() {
+  Backend& backend = Engine::Current().GetBackend();
+  return backend.platform ? backend.platform->OperatingSystem() : std::string("Unknown");
+}
+
+bool Device::OpenUrl(std::string_view url) {
+  std::string target(Trim(url));
+  constexpr std::string_view market = "market://details?id=";
+  if (StartsWith(target, market)) {
+    const std::string& web = Engine::Current().GetDeviceSettings().storeWebDetailsUrl;
+    if (web.empty()) {
+      Log::Error("OpenURL: no store web address configured for " + target);
+      return false;
+    }
+    target = web + target.substr(market.size());
+  }
+  const std::string lower = ToLower(target);
+  if (!StartsWith(lower, "http://") && !StartsWith(lower, "https://") && !StartsWith(lower, "mailto:")) {
+    Log::Error("OpenURL refused: " + target);
+    return false;
+  }
+  Backend& backend = Engine::Current().GetBackend();
+  if (!backend.platform) return false;
+  Log::Info("OpenURL: " + target);
+  return backend.platform->OpenUrl(target);
+}
+
+void Device::Quit() { Engine::Current().Quit(); }
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The device the app runs on: its language, local date and time, operating system, URL opening
+// and quitting. Configured by the launcher (options can fix the language and the day).
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class SystemLanguage {
+  Unknown, English, Russian, Belarusian, Ukrainian, German, French, Spanish, Polish, Portuguese, Italian,
+  Japanese, Chinese, Korean, Dutch, Czech, Turkish, Swedish, Finnish, Danish, Norwegian, Hungarian,
+  Romanian, Bulgarian, Greek, Arabic, Hebrew
+};
+
+struct LocalDateTime {
+  int year = 2016, month = 1, day = 1;
+  int hour = 0, minute = 0, second = 0;
+  bool operator==(const LocalDateTime&) const = default;
+};
+
+class Device {
+ public:
+  // "English", "Russian", ... ("Unknown" for Unknown).
+  static std::string_view LanguageName(SystemLanguage language);
+  // Parses a locale ("ru_RU.UTF-8", "be", "pt-BR", "C") or a language name ("Russian").
+  static SystemLanguage ParseLanguage(std::string_view localeOrName);
+  // From LC_ALL, LC_MESSAGES, LANG, in that order (the first one set and not empty).
+  static SystemLanguage LanguageFromEnvironment();
+
+  // ---- the running engine's device ----
+  static SystemLanguage GetSystemLanguage();
+  static LocalDateTime Now();  // local time; the day may be fixed by the launcher
+  static std::string OperatingSystem();
+  // Opens http, https and mailto links; market://details?id=X is opened as the store's web
+  // page. Anything else is refused with an error line. False when nothing was opened.
+  static bool OpenUrl(std::string_view url);
+  static void Quit();
+};
+
+// Settings of the device, owned by the engine.
+struct DeviceSettings {
+  SystemLanguage language = SystemLanguage::English;
+  std::optional<LocalDateTime> fixedDate;  // only the date is fixed; the time of day runs
+  // Web page of the store that market://details?id=X links open (product configuration).
+  std::string storeWebDetailsUrl;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// This frame's input: touches and the mouse as one pointer stream, keys, typed text and the
+// scroll wheel. Positions are screen pixels with the origin at the bottom left, y up.
+// The backend feeds events between frames; BeginFrame turns them into this frame's state.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+
+enum class KeyCode { None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32 };
+
+struct Touch {
+  enum class Phase { Began, Moved, Stationary, Ended, Canceled };
+  int fingerId = 0;
+  Vector2 position;
+  Vector2 deltaPosition;
+  Phase phase = Phase::Began;
+};
+
+class Input {
+ public:
+  static Input& Current();
+
+  int TouchCount() const { return static_cast<int>(_touches.size()); }
+  const Touch& GetTouch(int index) const { return _touches[static_cast<size_t>(index)]; }
+  bool GetKeyDown(KeyCode key) const;
+  bool GetKey(KeyCode key) const;
+  const std::string& InputString() const { return _text; }
+  Vector2 MousePosition() const { return _mousePosition; }
+  bool MousePresent() const { return _mousePresent; }
+  float ScrollDelta() const { return _scroll; }
+  // With multi-touch off only the first finger down is reported.
+  bool MultiTouchEnabled() const { return _multiTouch; }
+  void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
+
+  // ---- fed by the backend ----
+  void BeginFrame();
+  void PointerDown(int fingerId, Vector2 positionPx);
+  void PointerMove(int fingerId, Vector2 positionPx);
+  void PointerUp(int fingerId, Vector2 positionPx);
+  void MouseMove(Vector2 positionPx);  // hover without a press
+  void Scroll(float delta);
+  void KeyDown(KeyCode key);
+  void KeyUp(KeyCode key);
+  void Text(std::string_view utf8);
+
+ private:
+  struct Event {
+    enum class Kind { Down, Move, Up } kind;
+    int fingerId;
+    Vector2 position;
+  };
+  Touch* Find(int fingerId);
+  bool Apply(const Event& e);
+
+  std::vector<Touch> _touches;
+  std::vector<Event> _pending;  // events not yet turned into touches
+  std::vector<Event> _deferred;  // a release in the frame of its press waits one frame
+  std::vector<KeyCode> _keysDown, _keysHeld, _pendingDown, _pendingUp;
+  std::string _text, _pendingText;
+  Vector2 _mousePosition;
+  bool _mousePresent = false;
+  float _scroll = 0, _pendingScroll = 0;
+  bool _multiTouch = true;
+};
+
+}  // namespace engine

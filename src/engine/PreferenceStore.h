@@ -1,0 +1,61 @@
+#pragma once
+// Typed key-value preferences (32-bit whole numbers, 32-bit reals, texts) kept in a SQLite
+// database in the user's data directory. Reads come from memory; writes are kept in memory until
+// Flush, which writes them in one transaction, so a crash or power cut never loses a flushed
+// value. A database that cannot be read is moved aside (reported) and replaced by an empty one;
+// a data directory that cannot be written is reported once and the store goes on in memory.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+  struct Entry {
+    std::string key;
+    Value value;
+  };
+
+  // In memory only (tests, or no data directory).
+  PreferenceStore();
+  // Opens or creates `databasePath` (its folder is created when missing).
+  explicit PreferenceStore(std::filesystem::path databasePath);
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  // A key stored with another type reads as the default.
+  int GetInt(std::string_view key, int defaultValue = 0) const;
+  float GetFloat(std::string_view key, float defaultValue = 0) const;
+  std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+  bool HasKey(std::string_view key) const;
+  std::optional<Value> Get(std::string_view key) const;
+
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  // Writes every change since the last flush; true when it reached the disk.
+  bool Flush();
+
+  std::vector<Entry> AllEntries() const;  // sorted by key
+  bool Persistent() const;
+
+ private:
+  struct Database;
+  void Set(std::string_view key, Value value);
+  std::map<std::string, Value, std::less<>> _values;
+  std::map<std::string, std::optional<Value>, std::less<>> _changes;  // nullopt: deleted
+  bool _deleteAll = false;
+  std::unique_ptr<Database> _db;
+};
+
+}  // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/ResourceStore.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/Backend.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::span<const std::string_view> Extensions(ResourceStore::Kind kind) {
+  static constexpr std::array<std::string_view, 4> textures{".png", ".jpg", ".jpeg", ".webp"};
+  static constexpr std::array<std::string_view, 2> audio{".ogg", ".wav"};
+  static constexpr std::array<std::string_view, 4> text{".txt", ".json", ".csv", ".bytes"};
+  switch (kind) {
+    case ResourceStore::Kind::Texture: return textures;
+    case ResourceStore::Kind::Audio: return audio;
+    default: return text;
+  }
+}
+
+const char* KindName(ResourceStore::Kind kind) {
+  switch (kind) {
+    case ResourceStore::Kind::Texture: return "texture";
+    case ResourceStore::Kind::Audio: return "audio clip";
+    default: return "text";
+  }
+}
+
+// Resource paths come from tables and content: they stay inside the tree.
+bool SafePath(std::string_view path) {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+  for (const auto& part : fs::path(path)) if (part == "..") return false;
+  return true;
+}
+
+bool ReadFile(const fs::path& file, std::string& bytes) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+std::span<const std::uint8_t> AsBytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+}  // namespace
+
+ResourceStore::ResourceStore(fs::path root, ImageCodec* images, AudioDevice* audio)
+    : _root(std::move(root)), _images(images), _audio(audio) {}
+
+std::optional<fs::path> ResourceStore::Resolve(std::string_view path, Kind kind) const {
+  if (!SafePath(path)) return std::nullopt;
+  std::error_code ec;
+  for (std::string_view ext : Extensions(kind)) {
+    fs::path file = _root / (std::string(path) + std::string(ext));
+    if (fs::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<fs::path> ResourceStore::ResolveFolder(std::string_view path) const {
+  if (!SafePath(path)) return std::nullopt;
+  std::error_code ec;
+  fs::path folder = _root / std::string(path);
+  if (fs::is_directory(folder, ec)) return folder;
+  return std::nullopt;
+}
+
+std::shared_ptr<void> ResourceStore::Cached(Kind kind, std::string_view path) const {
+  auto it = _cache.find(std::pair{kind, std::string(path)});
+  return it == _cache.end() ? nullptr : it->second.asset;
+}
+
+std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path) {
+  if (auto hit = Cached(Kind::Texture, path)) return std::static_pointer_cast<Texture>(hit);
+  auto file = Resolve(path, Kind::Texture);
+  if (!file) return nullptr;
+  std::string bytes;
+  Image image;
+  if (!ReadFile(*file, bytes) || !_images || !_images->Decode(AsBytes(bytes), image)) {
+    Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Texture) + ": " + std::string(path));
+    return nullptr;
+  }
+  auto texture = Texture::FromImage(image, file->stem().string());
+  _cache[{Kind::Texture, std::string(path)}] = {texture, texture.get()};
+  return texture;
+}
+
+std::shared_ptr<AudioClip> ResourceStore::LoadAudio(std::string_view path) {
+  if (auto hit = Cached(Kind::Audio, path)) return std::static_pointer_cast<AudioClip>(hit);
+  auto file = Resolve(path, Kind::Audio);
+  if (!file) return nullptr;
+  std::string bytes;
+  std::shared_ptr<AudioData> data;
+  if (ReadFile(*file, bytes) && _audio) data = _audio->Decode(AsBytes(bytes));
+  if (!data) {
+    Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Audio) + ": " + std::string(path));
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>(file->stem().string(), std::move(data));
+  _cache[{Kind::Audio, std::string(path)}] = {clip, clip.get()};
+  return clip;
+}
+
+std::shared_ptr<TextAsset> ResourceStore::LoadText(std::string_view path) {
+  if (auto hit = Cached(Kind::Text, path)) return std::static_pointer_cast<TextAsset>(hit);
+  auto file = Resolve(path, Kind::Text);
+  if (!file) return nullptr;
+  std::string bytes;
+  if (!ReadFile(*file, bytes)) {
+    Log::Error(std::string("ERROR: cannot read ") + KindName(Kind::Text) + ": " + std::string(path));
+    return nullptr;
+  }
+  auto text = std::make_shared<TextAsset>(file->stem().string(), std::move(bytes));
+  _cache[{Kind::Text, std::string(path)}] = {text, text.get()};
+  return text;
+}
+
+std::vector<std::shared_ptr<AudioClip>> ResourceStore::LoadAllAudio(std::string_view folder) {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  auto dir = ResolveFolder(folder);
+  if (!dir) return clips;
+  std::vector<std::string> stems;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(*dir, ec)) {
+    const std::string ext = entry.path().extension().string();
+    if (entry.is_regular_file() && (ext == ".ogg" || ext == ".wav")) stems.push_back(entry.path().stem().string());
+  }
+  std::sort(stems.begin(), stems.end());
+  stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
+  for (const auto& stem : stems)
+    if (auto clip = LoadAudio(std::string(folder) + "/" + stem)) clips.push_back(std::move(clip));
+  return clips;
+}
+
+void ResourceStore::Release(const void* asset) {
+  if (!asset) return;
+  for (auto it = _cache.begin(); it != _cache.end(); ++it) {
+    if (it->second.raw == asset) {
+      _cache.erase(it);
+      return;
+    }
+  }
+}
+
+int ResourceStore::UnloadUnusedAssets() {
+  int dropped = 0;
+  for (auto it = _cache.begin(); it != _cache.end();) {
+    if (it->second.asset.use_count() == 1) {
+      it = _cache.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/Texture.h"
+
+#include <atomic>
+
+#include "engine/Engine.h"
+
+namespace engine {
+namespace {
+std::atomic<int> gAlive{0};
+
+Renderer* CurrentRenderer() {
+  Engine* engine = Engine::CurrentOrNull();
+  return engine ? engine->GetBackend().renderer.get() : nullptr;
+}
+}  // namespace
+
+Texture::Texture(int w, int h, std::string name, TextureId id, Renderer* renderer)
+    : _width(w), _height(h), _name(std::move(name)), _id(id), _renderer(renderer) {
+  ++gAlive;
+}
+
+Texture::~Texture() {
+  if (_renderer && _id) _renderer->DestroyTexture(_id);
+  --gAlive;
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name, bool linearFilter) {
+  Renderer* renderer = CurrentRenderer();
+  const TextureId id = renderer ? renderer->CreateTexture(image, linearFilter) : 0;
+  return std::shared_ptr<Texture>(new Texture(image.width, image.height, std::move(name), id, renderer));
+}
+
+std::shared_ptr<Texture> Texture::RenderTarget(int widthPx, int heightPx, std::string name) {
+  Renderer* renderer = CurrentRenderer();
+  const TextureId id = renderer ? renderer->CreateRenderTarget(widthPx, heightPx) : 0;
+  return std::shared_ptr<Texture>(new Texture(widthPx, heightPx, std::move(name), id, renderer));
+}
+
+int Texture::AliveCount() { return gAlive.load(); }
+
+}  // namespace engine

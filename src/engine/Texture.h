@@ -1,0 +1,40 @@
+#pragma once
+// A picture on the renderer (or only its size when there is no renderer, as in unit tests).
+// Shared through std::shared_ptr; the renderer's texture is freed with the last reference.
+#include <memory>
+#include <string>
+
+#include "engine/Backend.h"
+#include "engine/Image.h"
+
+namespace engine {
+
+class Texture {
+ public:
+  // Uploads `image` to the running engine's renderer, if any.
+  static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = {}, bool linearFilter = true);
+  // An offscreen render target of the running engine's renderer.
+  static std::shared_ptr<Texture> RenderTarget(int widthPx, int heightPx, std::string name = {});
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  const std::string& Name() const { return _name; }
+  TextureId Id() const { return _id; }
+  int anisoLevel = 1;
+
+  // Textures alive in the process (for memory checks and benchmarks).
+  static int AliveCount();
+
+ private:
+  Texture(int w, int h, std::string name, TextureId id, Renderer* renderer);
+  int _width;
+  int _height;
+  std::string _name;
+  TextureId _id;
+  Renderer* _renderer;
+};
+
+}  // namespace engine
