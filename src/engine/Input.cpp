@@ -17,7 +17,17 @@ Touch* Input::Find(int fingerId) {
   return nullptr;
 }
 
+void Input::ClaimTouch(int fingerId) {
+  if (!IsTouchClaimed(fingerId)) _claimed.push_back(fingerId);
+}
+
+bool Input::IsTouchClaimed(int fingerId) const {
+  return std::find(_claimed.begin(), _claimed.end(), fingerId) != _claimed.end();
+}
+
 void Input::BeginFrame() {
+  for (const Touch& t : _touches)
+    if (t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled) std::erase(_claimed, t.fingerId);
   std::erase_if(_touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled; });
   for (Touch& t : _touches) {
     t.phase = Touch::Phase::Stationary;

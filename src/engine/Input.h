@@ -36,6 +36,11 @@ class Input {
   bool MultiTouchEnabled() const { return _multiTouch; }
   void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
 
+  // A layer that handled a touch (a dialog over the screens) claims it for this frame and the
+  // following ones until the finger lifts; layers beneath skip claimed touches.
+  void ClaimTouch(int fingerId);
+  bool IsTouchClaimed(int fingerId) const;
+
   // ---- fed by the backend ----
   void BeginFrame();
   void PointerDown(int fingerId, Vector2 positionPx);
@@ -57,6 +62,7 @@ class Input {
   bool Apply(const Event& e);
 
   std::vector<Touch> _touches;
+  std::vector<int> _claimed;
   std::vector<Event> _pending;  // events not yet turned into touches
   std::vector<Event> _deferred;  // a release in the frame of its press waits one frame
   std::vector<KeyCode> _keysDown, _keysHeld, _pendingDown, _pendingUp;
