@@ -97,7 +97,7 @@ def Speak(lang, text, path):
     Finish(samples, rate, path, SPEECH_RMS_DB)
 
 
-def AnimalSound(stamp, path, max_secs=6.0):
+def AnimalSound(stamp, path, max_secs=4.0):
     """A stamp collection recording, trimmed and levelled; long ones are cut."""
     src = os.path.join(TUXPAINT_STAMPS_DIR, stamp + ".ogg")
     Finish(_Decode(src), RATE_HZ, path, EFFECT_RMS_DB, max_secs)

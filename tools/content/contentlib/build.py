@@ -66,7 +66,7 @@ def Main(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     failures = []
     done = {o: k for o, k in old.items() if o in new and old[o] == new[o]}
-    with concurrent.futures.ProcessPoolExecutor(max_workers=os.cpu_count()) as pool:
+    with concurrent.futures.ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
         futures = {pool.submit(RunJob, out_dir, j.kind, j.outs, j.params): j for j in todo}
         for n, fut in enumerate(concurrent.futures.as_completed(futures), 1):
             job = futures[fut]

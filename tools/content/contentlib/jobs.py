@@ -13,7 +13,7 @@ def _Picture(out, p):
     w = round(h * p["aspect"])
     img, boxes = pictures.Compose(p["scene"], w, h, p["seed"])
     pictures.SaveJpeg(img, out[0], (PICTURE_SIZE_PX, PICTURE_SIZE_PX), JPEG_QUALITY)
-    # The point of interest is the main layer (the first one); the crop centres on it.
+    # The point of interest: the animal, or the whole group of a composed scene.
     meta = dict(p["meta"])
     if boxes:
         union = (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))

@@ -59,7 +59,7 @@ def Plan(cards_data, loc, questions, phrases, emoji_info):
     for s in cards_data["sets"]:
         folder = s["folder"]
         for card in s["cards"]:
-            if "scene" in card or "layers" in card or "emoji" in card or "art" in card:
+            if "layers" in card or "emoji" in card or "art" in card:
                 scenes[f"{folder}/{card['key']}"] = (card, s["background"])
     for s in cards_data["sets"]:
         folder = s["folder"]
