@@ -20,7 +20,8 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 content: setup
-	@if [ -x tools/content/build.sh ]; then bash tools/content/build.sh $(CONTENT); fi
+	@bash tools/content/build.sh $(CONTENT)
+	@if [ -f assets/products.json ]; then install -m 644 -C assets/products.json $(CONTENT)/products.json; fi
 
 run: build content
 	$(BUILD)/tavimo --assets $(CONTENT)
