@@ -1,0 +1,338 @@
+#include "services/RemoteConfigService.h"
+
+#include <curl/curl.h>
+
+#include <charconv>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+
+namespace services {
+namespace {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+std::string NumberText(double d) {
+  // Whole numbers keep their digits (the reader wants "7", not "7.0").
+  if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18)
+    return std::to_string(static_cast<std::int64_t>(d));
+  char buffer[32];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
+  return ec == std::errc{} ? std::string(buffer, end) : std::string("nan");
+}
+
+std::int64_t ToUnixSecs(RemoteConfigService::Clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+struct HttpResult {
+  long status = 0;
+  std::string body;
+  std::string error;  // empty on a transfer that reached the server and came back whole
+  bool canceled = false;
+};
+
+struct Transfer {
+  std::string body;
+  std::size_t maxBytes;
+  bool tooLarge = false;
+  const std::atomic<bool>* cancel;
+};
+
+size_t OnBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t bytes = size * count;
+  if (t->body.size() + bytes > t->maxBytes) {
+    t->tooLarge = true;
+    return 0;  // aborts the transfer
+  }
+  t->body.append(data, bytes);
+  return bytes;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
+}
+
+HttpResult HttpGet(const RemoteConfigSettings& settings, const std::atomic<bool>& cancel) {
+  static std::once_flag globalInit;
+  std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  HttpResult result;
+  CURL* curl = curl_easy_init();
+  if (!curl) {
+    result.error = "cannot start a transfer";
+    return result;
+  }
+  Transfer transfer{{}, settings.maxResponseBytes, false, &cancel};
+  char errorText[CURL_ERROR_SIZE] = {};
+  const long timeoutMs = static_cast<long>(settings.timeoutSecs * 1000);
+  curl_easy_setopt(curl, CURLOPT_URL, settings.url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tavimo");
+  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+  const CURLcode code = curl_easy_perform(curl);
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+  curl_easy_cleanup(curl);
+  if (code == CURLE_ABORTED_BY_CALLBACK) {
+    result.canceled = true;
+    result.error = "canceled";
+  } else if (transfer.tooLarge) {
+    result.error = "response larger than " + std::to_string(settings.maxResponseBytes) + " bytes";
+  } else if (code != CURLE_OK) {
+    result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+  } else if (result.status < 200 || result.status > 299) {
+    result.error = "HTTP status " + std::to_string(result.status);
+  }
+  result.body = std::move(transfer.body);
+  return result;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- values
+
+std::int64_t RemoteValue::AsInt64() const {
+  std::string_view text = engine::Trim(_text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  std::int64_t value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec == std::errc::result_out_of_range)
+    throw RemoteValueError("\"" + _text + "\" is out of the range of a 64-bit whole number");
+  if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
+    throw RemoteValueError("\"" + _text + "\" is not a whole number");
+  return value;
+}
+
+bool RemoteValue::AsBool() const {
+  const std::string_view text = engine::Trim(_text);
+  if (text == "1" || engine::EqualsIgnoreCase(text, "true")) return true;
+  if (text == "0" || engine::EqualsIgnoreCase(text, "false")) return false;
+  throw RemoteValueError("\"" + _text + "\" is not a yes/no value");
+}
+
+std::optional<Values> ParseRemoteDocument(std::string_view body, std::string* error, std::vector<std::string>* skipped) {
+  engine::JsonError jsonError;
+  auto document = engine::Json::Parse(body, engine::Json::Mode::Strict, &jsonError);
+  if (!document) {
+    if (error) *error = "not JSON: " + jsonError.message;
+    return std::nullopt;
+  }
+  if (!document->IsObject()) {
+    if (error) *error = "not a JSON object";
+    return std::nullopt;
+  }
+  Values values;
+  for (const auto& [key, value] : document->AsObject()) {
+    switch (value.GetType()) {
+      case engine::JsonValue::Type::String: values[key] = value.AsString(); break;
+      case engine::JsonValue::Type::Number: values[key] = NumberText(value.AsNumber()); break;
+      case engine::JsonValue::Type::Bool: values[key] = value.AsBool() ? "true" : "false"; break;
+      default:
+        if (skipped) skipped->push_back(key);
+        break;
+    }
+  }
+  return values;
+}
+
+// ---------------------------------------------------------------- service
+
+RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings) : _settings(std::move(settings)) { LoadCache(); }
+
+RemoteConfigService::~RemoteConfigService() {
+  _cancel = true;
+  for (auto& worker : _workers)
+    if (worker.joinable()) worker.join();
+}
+
+void RemoteConfigService::SetDefaults(std::map<std::string, std::string, std::less<>> defaults) {
+  std::lock_guard lock(_mutex);
+  _defaults = std::move(defaults);
+}
+
+RemoteValue RemoteConfigService::GetValue(std::string_view key) const {
+  std::lock_guard lock(_mutex);
+  if (auto it = _active.find(key); it != _active.end()) return {it->second, RemoteValue::Source::Remote};
+  if (auto it = _defaults.find(key); it != _defaults.end()) return {it->second, RemoteValue::Source::Default};
+  return {};
+}
+
+std::vector<std::string> RemoteConfigService::Keys() const {
+  std::lock_guard lock(_mutex);
+  std::vector<std::string> keys;
+  for (const auto& entry : _active) keys.push_back(entry.first);
+  return keys;
+}
+
+RemoteConfigService::FetchInfo RemoteConfigService::Info() const {
+  std::lock_guard lock(_mutex);
+  return _info;
+}
+
+void RemoteConfigService::FetchAsync(double maxCacheAgeSecs, Completion onComplete) {
+  std::lock_guard lock(_mutex);
+  if (_info.lastFetchStatus == FetchStatus::Pending) {
+    _workers.emplace_back([onComplete = std::move(onComplete)] {
+      if (onComplete) onComplete(Outcome::Faulted);
+    });
+    return;
+  }
+  const auto now = Clock::now();
+  const bool fresh = maxCacheAgeSecs > 0 && _info.fetchTime != Clock::time_point{} &&
+                     now - _info.fetchTime < std::chrono::duration<double>(maxCacheAgeSecs);
+  _info.lastFetchStatus = FetchStatus::Pending;
+  _workers.emplace_back([this, fresh, onComplete = std::move(onComplete)] {
+    if (fresh) {
+      Finish(FetchStatus::Success, FailureReason::None, {});
+      if (onComplete) onComplete(Outcome::Completed);
+      return;
+    }
+    RunFetch(onComplete);
+  });
+}
+
+void RemoteConfigService::RunFetch(Completion onComplete) {
+  const auto complete = [&](Outcome outcome) {
+    if (onComplete) onComplete(outcome);
+  };
+  bool throttled = false;
+  {
+    std::lock_guard lock(_mutex);
+    const auto interval = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(_settings.minimumFetchIntervalSecs));
+    throttled = _settings.minimumFetchIntervalSecs > 0 && _info.fetchTime != Clock::time_point{} &&
+                Clock::now() < _info.fetchTime + interval;
+    if (throttled) _info.throttledEndTime = _info.fetchTime + interval;
+  }
+  if (throttled) {
+    Finish(FetchStatus::Failure, FailureReason::Throttled, "throttled");
+    complete(Outcome::Faulted);
+    return;
+  }
+  if (_settings.url.empty()) {
+    Finish(FetchStatus::Failure, FailureReason::Error, "no remote configuration address");
+    complete(Outcome::Faulted);
+    return;
+  }
+  HttpResult http = HttpGet(_settings, _cancel);
+  if (!http.error.empty()) {
+    Finish(FetchStatus::Failure, FailureReason::Error, http.error);
+    complete(http.canceled ? Outcome::Canceled : Outcome::Faulted);
+    return;
+  }
+  std::string error;
+  std::vector<std::string> skipped;
+  auto values = ParseRemoteDocument(http.body, &error, &skipped);
+  for (const auto& key : skipped)
+    engine::Log::Warning("* RemoteConfig: \"" + key + "\" ignored: not a text, number or yes/no value");
+  if (!values) {
+    Finish(FetchStatus::Failure, FailureReason::Error, error);
+    complete(Outcome::Faulted);
+    return;
+  }
+  {
+    std::lock_guard lock(_mutex);
+    _fetched = std::move(*values);
+    _info.fetchTime = Clock::now();
+    SaveCache();  // the fetch time throttles the next run too
+  }
+  Finish(FetchStatus::Success, FailureReason::None, {});
+  complete(Outcome::Completed);
+}
+
+void RemoteConfigService::Finish(FetchStatus status, FailureReason reason, std::string error) {
+  std::lock_guard lock(_mutex);
+  _info.lastFetchStatus = status;
+  _info.lastFetchFailureReason = reason;
+  _info.error = std::move(error);
+}
+
+bool RemoteConfigService::Activate() {
+  std::lock_guard lock(_mutex);
+  if (!_fetched) return false;
+  _active = std::move(*_fetched);
+  _fetched.reset();
+  SaveCache();
+  return true;
+}
+
+// ---------------------------------------------------------------- cache file
+
+void RemoteConfigService::LoadCache() {
+  if (_settings.cacheFile.empty()) return;
+  std::ifstream in(_settings.cacheFile, std::ios::binary);
+  if (!in) return;
+  std::stringstream text;
+  text << in.rdbuf();
+  auto document = engine::Json::Parse(text.str());
+  if (!document || !document->IsObject()) {
+    engine::Log::Warning("* RemoteConfig: ignored the unreadable cache " + _settings.cacheFile.string());
+    return;
+  }
+  for (const auto& [key, value] : (*document)["values"].AsObject())
+    if (value.IsString()) _active[key] = value.AsString();
+  const double fetchSecs = (*document)["fetchTimeUnixSecs"].AsNumber(0);
+  if (fetchSecs > 0 && fetchSecs < 1e12)
+    _info.fetchTime = Clock::time_point(std::chrono::seconds(static_cast<std::int64_t>(fetchSecs)));
+}
+
+void RemoteConfigService::SaveCache() {
+  if (_settings.cacheFile.empty()) return;
+  engine::JsonValue::Object values;
+  for (const auto& [key, value] : _active) values[key] = engine::JsonValue(value);
+  engine::JsonValue::Object root;
+  root["values"] = engine::JsonValue(std::move(values));
+  root["fetchTimeUnixSecs"] = engine::JsonValue(static_cast<double>(ToUnixSecs(_info.fetchTime)));
+  const std::string text = engine::Json::Write(engine::JsonValue(std::move(root)));
+
+  std::filesystem::path temp = _settings.cacheFile;
+  temp += ".tmp";
+  std::error_code ec;
+  std::filesystem::create_directories(_settings.cacheFile.parent_path(), ec);
+  bool written = false;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    written = static_cast<bool>(out);
+  }
+  if (written) {
+    std::filesystem::rename(temp, _settings.cacheFile, ec);
+    written = !ec;
+  }
+  if (!written) {
+    std::filesystem::remove(temp, ec);
+    if (!_saveFailureReported) {
+      _saveFailureReported = true;
+      engine::Log::Error("ERROR: remote values cannot be saved to " + _settings.cacheFile.string() +
+                         "; they are kept in memory for this run");
+    }
+  }
+}
+
+std::string RemoteConfigService::FormatTime(Clock::time_point time) {
+  const std::time_t t = Clock::to_time_t(time);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
+
+}  // namespace services
