@@ -1,0 +1,104 @@
+#include "toolkit/Label.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Engine.h"
+#include "engine/ResourceStore.h"
+#include "engine/SceneObject.h"
+#include "toolkit/UiRoot.h"
+
+namespace toolkit {
+namespace {
+
+constexpr const char* SYSTEM_FONT_FOLDER = "/usr/share/fonts/truetype/andika/";
+
+int ToPixels(float units, float adjustment) { return static_cast<int>(std::lround(units / adjustment)); }
+
+}  // namespace
+
+template <class T>
+void Label::Change(T& field, T value) {
+  if (field == value) return;
+  field = std::move(value);
+  _textDirty = true;
+  MarkAsChanged();
+}
+
+void Label::SetText(std::string text) { Change(_text, std::move(text)); }
+void Label::SetFont(std::string font) { Change(_font, std::move(font)); }
+void Label::SetFontSize(float size) { Change(_fontSize, size); }
+void Label::SetLineWidth(float width) { Change(_lineWidth, width); }
+void Label::SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
+void Label::SetEffect(Effect effect) { Change(_effect, effect); }
+void Label::SetEffectDistance(float distance) { Change(_effectDistance, distance); }
+
+void Label::SetEffectColor(engine::Color color) {
+  _effectColor = color;
+  MarkAsChanged();
+}
+
+std::string Label::ResolveFontFile(std::string_view font) {
+  namespace fs = std::filesystem;
+  const std::string name(font);
+  if (engine::Engine* e = engine::Engine::CurrentOrNull()) {
+    const fs::path root = e->Resources().Root();
+    for (const char* ext : {".ttf", ".otf"})
+      if (fs::path p = root / (name + ext); !root.empty() && fs::exists(p)) return p.string();
+  }
+  const fs::path system = fs::path(SYSTEM_FONT_FOLDER) / (fs::path(name).filename().string() + ".ttf");
+  return system.string();
+}
+
+engine::TextStyle Label::Style(float adjustment) const {
+  engine::TextStyle style;
+  style.fontPath = ResolveFontFile(_font);
+  style.sizePx = std::max(1, ToPixels(_fontSize, adjustment));
+  style.wrapWidthPx = _lineWidth > 0 ? std::max(1, ToPixels(_lineWidth, adjustment)) : 0;
+  style.align = _alignment == Alignment::Left    ? engine::TextStyle::Align::Left
+                : _alignment == Alignment::Right ? engine::TextStyle::Align::Right
+                                                 : engine::TextStyle::Align::Center;
+  return style;
+}
+
+void Label::Rasterize() {
+  _textDirty = false;
+  _adjustment = UiRoot::GetPixelSizeAdjustment(&Owner());
+  const engine::TextStyle style = Style(_adjustment);
+  _fill = TextCache::Instance().Get(style, _text);
+  _outline.reset();
+  if (_effect == Effect::Outline && _fill) {
+    // A white silhouette of the outlined text, tinted with the effect colour under the fill.
+    engine::TextStyle outlined = style;
+    outlined.outlinePx = std::max(1, ToPixels(_effectDistance, _adjustment));
+    outlined.outlineColor = engine::Color::White();
+    _outline = TextCache::Instance().Get(outlined, _text);
+  }
+  if (_fill)
+    SetSize(_fill->sizePx.x * _adjustment, _fill->sizePx.y * _adjustment);
+  else
+    SetSize(0, _fontSize);
+}
+
+void Label::MakePixelPerfect() {
+  if (_textDirty || _adjustment != UiRoot::GetPixelSizeAdjustment(&Owner())) Rasterize();
+}
+
+void Label::BeforeDraw() { MakePixelPerfect(); }
+
+void Label::BuildMesh(WidgetMesh& mesh) {
+  if (!_fill) return;
+  const engine::Rect r = LocalRect();
+  if (_outline) {
+    const engine::Vector2 pad = (_outline->sizePx - _fill->sizePx) * (0.5f * _adjustment);
+    const engine::Rect around{r.x - pad.x, r.y - pad.y, r.width + 2 * pad.x, r.height + 2 * pad.y};
+    mesh.AddPart(_outline->texture).AddQuad(around, {0, 0}, {1, 1}, _effectColor);
+  } else if (_effect == Effect::Shadow) {
+    const engine::Rect shadow{r.x + _effectDistance, r.y - _effectDistance, r.width, r.height};
+    mesh.AddPart(_fill->texture).AddQuad(shadow, {0, 0}, {1, 1}, _effectColor);
+  }
+  mesh.AddPart(_fill->texture).AddQuad(r, {0, 0}, {1, 1}, MeshColor());
+}
+
+}  // namespace toolkit

@@ -1,0 +1,213 @@
+#include "toolkit/UiCamera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "toolkit/UiRoot.h"
+#include "toolkit/Widget.h"
+
+namespace toolkit {
+namespace {
+
+struct InputState {
+  const engine::Engine* engine = nullptr;
+  int processedFrame = -1;
+  std::map<int, UiCamera::TouchState> touches;
+  UiCamera::TouchState* current = nullptr;
+  engine::Handle<UiCamera> currentCamera;
+  engine::Vector3 lastHitPoint;
+  engine::Handle<engine::SceneObject> hovered;
+  engine::Handle<engine::SceneObject> lastClicked;
+  double lastClickSecs = -1;
+  bool multiTouch = false;
+};
+
+InputState& State() {
+  static InputState state;
+  return state;
+}
+
+void Send(const engine::Handle<engine::SceneObject>& target, std::string_view name, const engine::MessageArg& arg = {}) {
+  if (engine::SceneObject* o = target.Get()) o->SendMessage(name, arg);
+}
+
+// The draw order of the topmost widget on the object (or below it, for a collider on a parent).
+engine::Renderable::SortKey TopWidgetKey(const engine::SceneObject& object) {
+  engine::Renderable::SortKey best{INT32_MIN, INT32_MIN};
+  for (const Widget* w : object.GetComponentsInChildren<Widget>()) best = std::max(best, w->GetSortKey());
+  return best;
+}
+
+}  // namespace
+
+UiCamera::TouchState* UiCamera::CurrentTouch() { return State().current; }
+UiCamera* UiCamera::CurrentCamera() { return State().currentCamera.Get(); }
+engine::Vector3 UiCamera::LastHitPoint() { return State().lastHitPoint; }
+engine::SceneObject* UiCamera::HoveredObject() { return State().hovered.Get(); }
+bool UiCamera::MultiTouch() { return State().multiTouch; }
+void UiCamera::SetMultiTouch(bool enabled) { State().multiTouch = enabled; }
+
+bool UiCamera::IsPressed(const engine::SceneObject* object) {
+  if (!object) return false;
+  for (const auto& [id, t] : State().touches)
+    if (t.pressed == object) return true;
+  return false;
+}
+
+bool UiCamera::IsHighlighted(const engine::SceneObject* object) {
+  if (!object) return false;
+  if (State().hovered == object) return true;
+  for (const auto& [id, t] : State().touches)
+    if (t.pressed == object && t.current == object) return true;
+  return false;
+}
+
+float UiCamera::DragThresholdPx() {
+  const engine::Engine* e = engine::Engine::CurrentOrNull();
+  const float dpi = e ? e->Dpi() : 160.0f;
+  return DRAG_THRESHOLD_AT_160_DPI * dpi / 160.0f;
+}
+
+void UiCamera::ResetInputState() {
+  const bool multiTouch = State().multiTouch;
+  State() = InputState{};
+  State().multiTouch = multiTouch;
+}
+
+UiCamera::Hit UiCamera::Raycast(const std::vector<UiCamera*>& cameras, engine::Vector2 screen) {
+  for (UiCamera* ui : cameras) {
+    const engine::Camera* camera = ui->GetCamera();
+    if (!camera->PixelRect().Contains(screen)) continue;
+    const auto hits = engine::Physics::RaycastAll(camera->ScreenPointToRay(screen), camera->cullingMask & ui->eventReceiverMask);
+    if (hits.empty()) continue;
+    // Nearest first; among equally near colliders the widget drawn on top.
+    const engine::RaycastHit* best = &hits.front();
+    for (const engine::RaycastHit& h : hits) {
+      if (std::fabs(h.distance - hits.front().distance) > 1e-4f) break;
+      if (TopWidgetKey(h.collider->Owner()) > TopWidgetKey(best->collider->Owner())) best = &h;
+    }
+    return {&best->collider->Owner(), ui, best->point};
+  }
+  return {nullptr, cameras.empty() ? nullptr : cameras.front(), {}};
+}
+
+void UiCamera::ProcessInput() {
+  InputState& s = State();
+  if (s.engine != &GetEngine()) {
+    ResetInputState();
+    s.engine = &GetEngine();
+  }
+  const int frame = GetEngine().GetTime().frameCount;
+  if (s.processedFrame == frame) return;  // another UI camera did this frame's work
+  s.processedFrame = frame;
+
+  std::vector<UiCamera*> cameras;
+  for (UiCamera* ui : GetEngine().FindObjectsOfType<UiCamera>())
+    if (engine::Camera* camera = ui->GetCamera(); camera && camera->IsActiveAndEnabled()) {
+      if (const UiRoot* root = UiRoot::Find(&ui->Owner())) camera->orthographicSize = root->OrthographicSize();
+      cameras.push_back(ui);
+    }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](UiCamera* a, UiCamera* b) { return a->GetCamera()->depth > b->GetCamera()->depth; });
+  if (cameras.empty()) return;
+
+  engine::Input& input = GetEngine().GetInput();
+  for (int i = 0; i < input.TouchCount(); ++i) ProcessTouch(cameras, input.GetTouch(i));
+  ProcessMouse(cameras);
+}
+
+void UiCamera::ProcessTouch(const std::vector<UiCamera*>& cameras, const engine::Touch& touch) {
+  InputState& s = State();
+  engine::Input& input = engine::Input::Current();
+  using Phase = engine::Touch::Phase;
+  auto known = s.touches.find(touch.fingerId);
+  if (known == s.touches.end()) {
+    // A touch is ours from its press: not one that an earlier layer claimed, and with multi-touch
+    // off not a second finger.
+    if (touch.phase != Phase::Began || input.IsTouchClaimed(touch.fingerId)) return;
+    if (!s.multiTouch && !s.touches.empty()) return;
+    if (!cameras.front()->useTouch && !(touch.fingerId == 0 && cameras.front()->useMouse)) return;
+    known = s.touches.emplace(touch.fingerId, TouchState{}).first;
+    known->second.fingerId = touch.fingerId;
+  }
+  TouchState& t = known->second;
+  t.position = touch.position;
+  t.delta = touch.deltaPosition;
+  s.current = &t;
+
+  const bool moved = touch.deltaPosition.SqrLength() > 0;
+  if (touch.phase == Phase::Began || moved || touch.phase == Phase::Ended || touch.phase == Phase::Canceled) {
+    const Hit hit = Raycast(cameras, touch.position);
+    t.current = hit.object;
+    s.currentCamera = hit.camera;
+    if (hit.object) {
+      s.lastHitPoint = hit.point;
+      input.ClaimTouch(touch.fingerId);
+    }
+  }
+
+  if (touch.phase == Phase::Began) {
+    t.pressed = t.current;
+    t.totalDelta = {};
+    Send(t.pressed, "OnPress", true);
+  } else if (moved && t.pressed) {
+    t.totalDelta += touch.deltaPosition;
+    if (!t.dragStarted) {
+      t.dragStarted = true;
+      Send(t.pressed, "OnDragStart");
+    }
+    Send(t.pressed, "OnDrag", touch.deltaPosition);
+  } else if (moved) {
+    t.totalDelta += touch.deltaPosition;
+  }
+
+  if (touch.phase == Phase::Ended || touch.phase == Phase::Canceled) {
+    const engine::Handle<engine::SceneObject> pressed = t.pressed;
+    const bool click = touch.phase == Phase::Ended && pressed && t.current == pressed.Get() &&
+                       (!t.dragged || t.totalDelta.Length() < DragThresholdPx());
+    if (t.dragStarted) Send(pressed, "OnDragEnd");
+    Send(pressed, "OnPress", false);
+    if (click) {
+      Send(pressed, "OnClick");
+      const double now = engine::Engine::Current().GetTime().realtimeSinceStartup;
+      if (s.lastClicked == pressed.Get() && now - s.lastClickSecs < DOUBLE_CLICK_SECS) {
+        Send(pressed, "OnDoubleClick");
+        s.lastClicked.Reset();
+      } else {
+        s.lastClicked = pressed;
+        s.lastClickSecs = now;
+      }
+    }
+    s.current = nullptr;
+    s.touches.erase(touch.fingerId);
+    return;
+  }
+  s.current = nullptr;
+}
+
+void UiCamera::ProcessMouse(const std::vector<UiCamera*>& cameras) {
+  InputState& s = State();
+  engine::Input& input = engine::Input::Current();
+  if (!input.MousePresent() || !cameras.front()->useMouse) return;
+  // While the button is down the hover stays where it was.
+  if (!s.touches.contains(0)) {
+    // A button held down on another layer (a dialog) leaves nothing hovered here.
+    bool heldElsewhere = false;
+    for (int i = 0; i < input.TouchCount(); ++i) heldElsewhere = heldElsewhere || input.GetTouch(i).fingerId == 0;
+    const Hit hit = heldElsewhere ? Hit{} : Raycast(cameras, input.MousePosition());
+    if (s.hovered != hit.object) {
+      const engine::Handle<engine::SceneObject> left = s.hovered;
+      s.hovered = hit.object;
+      Send(left, "OnHover", false);
+      Send(s.hovered, "OnHover", true);
+    }
+  }
+  if (input.ScrollDelta() != 0) Send(s.hovered, "OnScroll", input.ScrollDelta());
+}
+
+}  // namespace toolkit
