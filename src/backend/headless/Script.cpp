@@ -1,0 +1,178 @@
+#include "backend/headless/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "engine/Text.h"
+
+namespace backend {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+constexpr int MAX_SCREEN_PX = 16384;
+
+const std::map<std::string_view, Kind>& Commands() {
+  static const std::map<std::string_view, Kind> commands{
+      {"wait", Kind::Wait},     {"frames", Kind::Frames}, {"tap", Kind::Tap},       {"press", Kind::Press},
+      {"release", Kind::Release}, {"move", Kind::Move},   {"drag", Kind::Drag},     {"hold", Kind::Hold},
+      {"key", Kind::KeyBack},   {"type", Kind::Type},     {"resize", Kind::Resize}, {"screenshot", Kind::Screenshot},
+      {"quit", Kind::Quit}};
+  return commands;
+}
+
+// A line without its comment: '#' at the start or after white space begins one.
+std::string_view StripComment(std::string_view line) {
+  for (size_t i = 0; i < line.size(); ++i)
+    if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+  return line;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    const size_t start = i;
+    while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+std::optional<double> Number(std::string_view word) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::optional<int> WholeNumber(std::string_view word, int min, int max) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error != std::errc() || end != word.data() + word.size() || value < min || value > max) return std::nullopt;
+  return value;
+}
+
+class LineParser {
+ public:
+  LineParser(std::string_view name, std::string_view rest) : _name(name), _rest(engine::Trim(rest)), _args(Words(_rest)) {}
+
+  std::optional<std::string> Parse(ScriptCommand& c) {
+    switch (c.kind) {
+      case Kind::Wait:
+        if (_args.size() != 1) return Needs("SECONDS");
+        return Seconds(_args[0], c.seconds);
+      case Kind::Frames: {
+        auto n = WholeNumber(_args.empty() ? "" : _args[0], 0, 1000000000);
+        if (_args.size() != 1 || !n) return Needs("N (a whole number, 0 or more)");
+        c.count = *n;
+        return std::nullopt;
+      }
+      case Kind::Tap:
+      case Kind::Press:
+      case Kind::Release:
+      case Kind::Move: return Target(c.target);
+      case Kind::Drag: {
+        if (_args.size() != 5) return Needs("X1 Y1 X2 Y2 SECONDS");
+        auto x1 = Number(_args[0]), y1 = Number(_args[1]), x2 = Number(_args[2]), y2 = Number(_args[3]);
+        if (!x1 || !y1 || !x2 || !y2) return Needs("X1 Y1 X2 Y2 SECONDS (numbers)");
+        c.target.pointPx = engine::Vector2{static_cast<float>(*x1), static_cast<float>(*y1)};
+        c.toPx = {static_cast<float>(*x2), static_cast<float>(*y2)};
+        return Seconds(_args[4], c.seconds);
+      }
+      case Kind::Hold: {
+        if (_args.size() < 2) return Needs("NAME SECONDS");
+        const std::string_view seconds = _args.back();
+        c.target.name = std::string(engine::Trim(_rest.substr(0, static_cast<size_t>(seconds.data() - _rest.data()))));
+        return Seconds(seconds, c.seconds);
+      }
+      case Kind::KeyBack:
+        if (_args.size() != 1 || _args[0] != "back") return std::string("'key' knows only 'key back'");
+        return std::nullopt;
+      case Kind::Type:
+      case Kind::Screenshot:
+        if (_rest.empty()) return Needs(c.kind == Kind::Type ? "TEXT" : "FILE");
+        c.text = std::string(_rest);
+        return std::nullopt;
+      case Kind::Resize: {
+        auto w = WholeNumber(_args.size() == 2 ? _args[0] : "", 1, MAX_SCREEN_PX);
+        auto h = WholeNumber(_args.size() == 2 ? _args[1] : "", 1, MAX_SCREEN_PX);
+        if (!w || !h) return Needs("W H (whole numbers from 1 to " + std::to_string(MAX_SCREEN_PX) + ")");
+        c.widthPx = *w;
+        c.heightPx = *h;
+        return std::nullopt;
+      }
+      case Kind::Quit:
+        if (!_args.empty()) return "'quit' takes no arguments";
+        return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+ private:
+  std::string Needs(const std::string& what) const { return "'" + std::string(_name) + "' needs " + what; }
+
+  std::optional<std::string> Seconds(std::string_view word, double& out) const {
+    auto value = Number(word);
+    if (!value || *value < 0) return "bad SECONDS '" + std::string(word) + "' (a number, 0 or more)";
+    out = *value;
+    return std::nullopt;
+  }
+
+  // X Y when the first word is a number, else the whole rest of the line is a NAME.
+  std::optional<std::string> Target(ScriptTarget& target) const {
+    if (_args.empty()) return Needs("X Y or NAME");
+    auto x = Number(_args[0]);
+    if (!x) {
+      target.name = std::string(_rest);
+      return std::nullopt;
+    }
+    auto y = _args.size() == 2 ? Number(_args[1]) : std::nullopt;
+    if (!y) return Needs("X Y (two numbers) or NAME");
+    target.pointPx = engine::Vector2{static_cast<float>(*x), static_cast<float>(*y)};
+    return std::nullopt;
+  }
+
+  std::string_view _name;
+  std::string_view _rest;
+  std::vector<std::string_view> _args;
+};
+
+}  // namespace
+
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript parsed;
+  int lineNumber = 0;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    line = engine::Trim(StripComment(line));
+    if (line.empty()) continue;
+    const size_t split = line.find_first_of(" \t");
+    const std::string_view name = line.substr(0, split);
+    const std::string_view rest = split == std::string_view::npos ? std::string_view{} : line.substr(split);
+    auto known = Commands().find(name);
+    if (known == Commands().end()) {
+      parsed.commands.clear();
+      parsed.error = ScriptError{lineNumber, "unknown command '" + std::string(name) + "'"};
+      return parsed;
+    }
+    ScriptCommand command;
+    command.kind = known->second;
+    command.line = lineNumber;
+    if (auto problem = LineParser(name, rest).Parse(command)) {
+      parsed.commands.clear();
+      parsed.error = ScriptError{lineNumber, *problem};
+      return parsed;
+    }
+    parsed.commands.push_back(std::move(command));
+  }
+  return parsed;
+}
+
+}  // namespace backend

@@ -1,0 +1,146 @@
+#include "backend/headless/ScriptRunner.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backend/headless/HeadlessPlatform.h"
+#include "backend/headless/Screenshot.h"
+#include "engine/BoxCollider.h"
+#include "engine/Camera.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+
+namespace backend {
+namespace {
+
+constexpr int POINTER = 0;  // scripted pointers act as the mouse, finger 0
+constexpr double TIME_EPSILON = 1e-9;
+
+// The camera drawn last among those that show `layer` (an overlay's camera above the scene's).
+const engine::Camera* CameraFor(engine::Engine& engine, int layer) {
+  const engine::Camera* best = nullptr;
+  for (const engine::Camera* camera : engine.Cameras())
+    if ((camera->cullingMask & (1u << layer)) && (!best || camera->depth >= best->depth)) best = camera;
+  return best;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(engine::Engine& engine, HeadlessPlatform& platform, Limits limits)
+    : _engine(engine), _platform(platform), _limits(std::move(limits)) {}
+
+bool ScriptRunner::Step() {
+  if (_engine.QuitRequested()) return false;
+  if (_limits.maxFrames && _frames >= *_limits.maxFrames) return false;
+  if (_limits.stopRequested && _limits.stopRequested()) return false;
+  _engine.Frame();
+  ++_frames;
+  return true;
+}
+
+int ScriptRunner::Run(const std::vector<ScriptCommand>& commands) {
+  _exitCode = OK;
+  for (const ScriptCommand& command : commands) {
+    const Outcome outcome = Execute(command);
+    if (outcome != Outcome::Next) break;
+  }
+  return _exitCode;
+}
+
+engine::Vector2 ScriptRunner::FromTopLeft(engine::Vector2 pointPx) const {
+  return {pointPx.x, _platform.ScreenSizePx().y - pointPx.y};
+}
+
+std::optional<engine::Vector2> ScriptRunner::Resolve(const ScriptCommand& command) {
+  if (command.target.pointPx) return FromTopLeft(*command.target.pointPx);
+  engine::SceneObject* object = _engine.Find(command.target.name);
+  const engine::Camera* camera = object ? CameraFor(_engine, object->Layer()) : nullptr;
+  if (!camera) {
+    engine::Log::Error("script:" + std::to_string(command.line) + ": no object named " + command.target.name);
+    _exitCode = NO_SUCH_OBJECT;
+    return std::nullopt;
+  }
+  const auto* collider = object->GetComponent<engine::BoxCollider>();
+  const engine::Vector3 local = collider ? collider->center : engine::Vector3{0, 0, 0};
+  const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().TransformPoint(local));
+  return engine::Vector2{screen.x, screen.y};
+}
+
+bool ScriptRunner::WaitSecs(double seconds) {
+  const double until = _engine.GetTime().realtimeSinceStartup + seconds;
+  while (_engine.GetTime().realtimeSinceStartup < until - TIME_EPSILON)
+    if (!Step()) return false;
+  return true;
+}
+
+bool ScriptRunner::Pointer(PointerAction action, engine::Vector2 at) {
+  _platform.Queue([action, at](engine::Input& input) {
+    switch (action) {
+      case PointerAction::Down: input.PointerDown(POINTER, at); break;
+      case PointerAction::Move: input.PointerMove(POINTER, at); break;
+      case PointerAction::Up: input.PointerUp(POINTER, at); break;
+    }
+  });
+  return Step();
+}
+
+ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
+  using Kind = ScriptCommand::Kind;
+  auto next = [](bool ran) { return ran ? Outcome::Next : Outcome::Stop; };
+  switch (c.kind) {
+    case Kind::Wait: return next(WaitSecs(c.seconds));
+    case Kind::Frames:
+      for (int i = 0; i < c.count; ++i)
+        if (!Step()) return Outcome::Stop;
+      return Outcome::Next;
+    case Kind::Tap:
+    case Kind::Press:
+    case Kind::Release:
+    case Kind::Move: {
+      const auto at = Resolve(c);
+      if (!at) return Outcome::Failed;
+      if (c.kind == Kind::Tap) return next(Pointer(PointerAction::Down, *at) && Pointer(PointerAction::Up, *at));
+      const PointerAction action = c.kind == Kind::Press ? PointerAction::Down
+                                   : c.kind == Kind::Release ? PointerAction::Up
+                                                             : PointerAction::Move;
+      return next(Pointer(action, *at));
+    }
+    case Kind::Drag: {
+      const engine::Vector2 from = FromTopLeft(*c.target.pointPx), to = FromTopLeft(c.toPx);
+      if (!Pointer(PointerAction::Down, from)) return Outcome::Stop;
+      // One move per frame, the last one on the end point.
+      const double stepSecs = std::max(_engine.GetTime().unscaledDeltaTime, 1e-6f);
+      const int moves = std::max(1, static_cast<int>(std::lround(c.seconds / stepSecs)));
+      for (int i = 1; i <= moves; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(moves);
+        if (!Pointer(PointerAction::Move, from + (to - from) * t)) return Outcome::Stop;
+      }
+      return next(Pointer(PointerAction::Up, to));
+    }
+    case Kind::Hold: {
+      const auto at = Resolve(c);
+      if (!at) return Outcome::Failed;
+      return next(Pointer(PointerAction::Down, *at) && WaitSecs(c.seconds) && Pointer(PointerAction::Up, *at));
+    }
+    case Kind::KeyBack:
+      _platform.Queue([](engine::Input& input) { input.KeyDown(engine::KeyCode::Escape); });
+      if (!Step()) return Outcome::Stop;
+      _platform.Queue([](engine::Input& input) { input.KeyUp(engine::KeyCode::Escape); });
+      return next(Step());
+    case Kind::Type:
+      _platform.Queue([text = c.text](engine::Input& input) { input.Text(text); });
+      return next(Step());
+    case Kind::Resize:
+      _platform.Resize({static_cast<float>(c.widthPx), static_cast<float>(c.heightPx)});
+      return next(Step());
+    case Kind::Screenshot:
+      if (SaveScreenshot(_engine, c.text)) return Outcome::Next;
+      _exitCode = SCREENSHOT_FAILED;
+      return Outcome::Failed;
+    case Kind::Quit: return Outcome::Stop;
+  }
+  return Outcome::Next;
+}
+
+}  // namespace backend

@@ -1,0 +1,41 @@
+#include "backend/sdl/MixerSession.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/Log.h"
+
+namespace backend {
+
+std::unique_ptr<MixerSession> MixerSession::Open(const std::string& driver, int voices) {
+  if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    engine::Log::Error(std::string("Error: no audio output: ") + SDL_GetError());
+    return nullptr;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    engine::Log::Error(std::string("Error: cannot open the audio output: ") + Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency, &format, &channels);
+  const int allocated = Mix_AllocateChannels(voices);
+  return std::unique_ptr<MixerSession>(
+      new MixerSession(frequency, channels, static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8), allocated));
+}
+
+MixerSession::MixerSession(int frequencyHz, int channels, int bytesPerSample, int voices)
+    : _frequencyHz(frequencyHz), _channels(channels), _bytesPerSample(bytesPerSample), _voices(voices) {}
+
+MixerSession::~MixerSession() {
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace backend

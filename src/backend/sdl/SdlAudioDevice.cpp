@@ -1,0 +1,161 @@
+#include "backend/sdl/SdlAudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "backend/sdl/MixerSession.h"
+#include "engine/Log.h"
+
+namespace backend {
+namespace {
+
+class ChunkData final : public engine::AudioData {
+ public:
+  ChunkData(Mix_Chunk* chunk, float lengthSecs) : chunk(chunk), _lengthSecs(lengthSecs) {}
+  ~ChunkData() override { Mix_FreeChunk(chunk); }
+  float LengthSecs() const override { return _lengthSecs; }
+  Mix_Chunk* const chunk;
+
+ private:
+  float _lengthSecs;
+};
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice(std::unique_ptr<MixerSession> session)
+    : _session(std::move(session)), _channelOwner(static_cast<size_t>(std::max(0, _session->Voices())), 0) {}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  Mix_HaltChannel(-1);
+  for (auto& [id, voice] : _voices)
+    if (voice.pitched) Mix_FreeChunk(voice.pitched);
+}
+
+std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return nullptr;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (!chunk) return nullptr;
+  const double bytesPerSecond =
+      static_cast<double>(_session->FrequencyHz()) * _session->Channels() * _session->BytesPerSample();
+  return std::make_shared<ChunkData>(chunk, static_cast<float>(chunk->alen / bytesPerSecond));
+}
+
+// Linear resampling of 16-bit frames: `pitch` times faster, so 1 / pitch as long.
+Mix_Chunk* SdlAudioDevice::Resampled(const Mix_Chunk& chunk, float pitch, std::vector<std::uint8_t>& samples) const {
+  const int channels = _session->Channels();
+  if (_session->BytesPerSample() != 2 || channels <= 0) return nullptr;
+  const size_t frames = chunk.alen / (2u * static_cast<size_t>(channels));
+  const size_t outFrames = static_cast<size_t>(static_cast<double>(frames) / pitch);
+  if (frames < 2 || outFrames == 0) return nullptr;
+  const auto* in = reinterpret_cast<const Sint16*>(chunk.abuf);
+  samples.assign(outFrames * 2 * static_cast<size_t>(channels), 0);
+  auto* out = reinterpret_cast<Sint16*>(samples.data());
+  for (size_t f = 0; f < outFrames; ++f) {
+    const double at = std::min(static_cast<double>(f) * pitch, static_cast<double>(frames - 1));
+    const size_t i = static_cast<size_t>(at);
+    const size_t j = std::min(i + 1, frames - 1);
+    const double t = at - static_cast<double>(i);
+    for (int c = 0; c < channels; ++c) {
+      const double a = in[i * channels + c], b = in[j * channels + c];
+      out[f * channels + c] = static_cast<Sint16>(std::lround(a + (b - a) * t));
+    }
+  }
+  return Mix_QuickLoad_RAW(samples.data(), static_cast<Uint32>(samples.size()));
+}
+
+engine::VoiceId SdlAudioDevice::Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch,
+                                     bool loop) {
+  auto* clip = dynamic_cast<ChunkData*>(data.get());
+  if (!clip || pitch <= 0) return 0;
+  Voice voice;
+  voice.data = data;
+  voice.started = std::chrono::steady_clock::now();
+  voice.pitch = pitch;
+  voice.loop = loop;
+  Mix_Chunk* chunk = clip->chunk;
+  if (std::fabs(pitch - 1.0f) > 1e-3f) {
+    voice.pitchedSamples = std::make_unique<std::vector<std::uint8_t>>();
+    voice.pitched = Resampled(*clip->chunk, pitch, *voice.pitchedSamples);
+    if (voice.pitched) chunk = voice.pitched;
+  }
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || static_cast<size_t>(channel) >= _channelOwner.size()) {
+    if (channel >= 0) Mix_HaltChannel(channel);
+    if (voice.pitched) Mix_FreeChunk(voice.pitched);
+    engine::Log::Warning("Audio: no free voice");
+    return 0;
+  }
+  Mix_Volume(channel, MixerVolume(volume));
+  if (_paused) Mix_Pause(channel);
+  // The channel's earlier voice has ended (the mixer only hands out free channels).
+  if (engine::VoiceId previous = std::exchange(_channelOwner[static_cast<size_t>(channel)], 0)) Forget(previous);
+  voice.channel = channel;
+  const engine::VoiceId id = _nextId++;
+  _channelOwner[static_cast<size_t>(channel)] = id;
+  _voices.emplace(id, std::move(voice));
+  return id;
+}
+
+const SdlAudioDevice::Voice* SdlAudioDevice::Find(engine::VoiceId id) const {
+  auto it = _voices.find(id);
+  return it == _voices.end() ? nullptr : &it->second;
+}
+
+void SdlAudioDevice::Forget(engine::VoiceId id) {
+  auto it = _voices.find(id);
+  if (it == _voices.end()) return;
+  Voice& voice = it->second;
+  if (_channelOwner[static_cast<size_t>(voice.channel)] == id) {
+    Mix_HaltChannel(voice.channel);
+    _channelOwner[static_cast<size_t>(voice.channel)] = 0;
+  }
+  if (voice.pitched) Mix_FreeChunk(voice.pitched);
+  _voices.erase(it);
+}
+
+void SdlAudioDevice::Stop(engine::VoiceId id) { Forget(id); }
+
+bool SdlAudioDevice::IsPlaying(engine::VoiceId id) const {
+  const Voice* voice = Find(id);
+  return voice && Mix_Playing(voice->channel) != 0;
+}
+
+void SdlAudioDevice::SetVolume(engine::VoiceId id, float volume) {
+  if (const Voice* voice = Find(id)) Mix_Volume(voice->channel, MixerVolume(volume));
+}
+
+double SdlAudioDevice::PlayedSecs(const Voice& voice) const {
+  const auto now = _paused ? _pausedAt : std::chrono::steady_clock::now();
+  return std::chrono::duration<double>(now - voice.started).count() * voice.pitch;
+}
+
+float SdlAudioDevice::PositionSecs(engine::VoiceId id) const {
+  const Voice* voice = Find(id);
+  if (!voice) return 0;
+  const double length = voice->data->LengthSecs();
+  const double played = PlayedSecs(*voice);
+  if (length <= 0) return 0;
+  return static_cast<float>(voice->loop ? std::fmod(played, length) : std::min(played, length));
+}
+
+void SdlAudioDevice::SetPaused(bool paused) {
+  if (paused == _paused) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (paused) {
+    _pausedAt = now;
+    Mix_Pause(-1);
+  } else {
+    for (auto& [id, voice] : _voices) voice.started += now - _pausedAt;
+    Mix_Resume(-1);
+  }
+  _paused = paused;
+}
+
+}  // namespace backend

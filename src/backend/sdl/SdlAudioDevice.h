@@ -1,0 +1,57 @@
+#pragma once
+// Sound through SDL2_mixer: clips decoded whole into mixer chunks, each playing voice on its own
+// mixer channel. A pitch other than 1 (rare) plays a resampled copy of the chunk.
+#include <chrono>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Backend.h"
+
+struct Mix_Chunk;
+
+namespace backend {
+
+class MixerSession;
+
+class SdlAudioDevice final : public engine::AudioDevice {
+ public:
+  explicit SdlAudioDevice(std::unique_ptr<MixerSession> session);
+  ~SdlAudioDevice() override;
+  SdlAudioDevice(const SdlAudioDevice&) = delete;
+  SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+  std::shared_ptr<engine::AudioData> Decode(std::span<const std::uint8_t> bytes) override;
+  // 0 when every channel is busy.
+  engine::VoiceId Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch, bool loop) override;
+  void Stop(engine::VoiceId voice) override;
+  bool IsPlaying(engine::VoiceId voice) const override;
+  void SetVolume(engine::VoiceId voice, float volume) override;
+  float PositionSecs(engine::VoiceId voice) const override;
+  void SetPaused(bool paused) override;
+
+ private:
+  using TimePoint = std::chrono::steady_clock::time_point;
+  struct Voice {
+    int channel = -1;
+    std::shared_ptr<engine::AudioData> data;
+    Mix_Chunk* pitched = nullptr;  // owned; its samples live in `pitchedSamples`
+    std::unique_ptr<std::vector<std::uint8_t>> pitchedSamples;
+    TimePoint started;
+    float pitch = 1;
+    bool loop = false;
+  };
+  Mix_Chunk* Resampled(const Mix_Chunk& chunk, float pitch, std::vector<std::uint8_t>& samples) const;
+  const Voice* Find(engine::VoiceId id) const;
+  void Forget(engine::VoiceId id);
+  double PlayedSecs(const Voice& voice) const;
+
+  std::unique_ptr<MixerSession> _session;
+  std::map<engine::VoiceId, Voice> _voices;
+  std::vector<engine::VoiceId> _channelOwner;
+  engine::VoiceId _nextId = 1;
+  bool _paused = false;
+  TimePoint _pausedAt;
+};
+
+}  // namespace backend

@@ -1,0 +1,24 @@
+#pragma once
+// The desktop backend: a real clock, the window with its events, a hardware renderer with vsync
+// (software when no accelerated one exists), SDL2_image, SDL2_ttf and SDL2_mixer.
+#include <optional>
+
+#include "engine/Backend.h"
+
+namespace backend {
+
+struct SdlBackendOptions {
+  int widthPx = 1280;
+  int heightPx = 720;
+  // Keep each finished frame for Renderer::ReadPixels (screenshots); costs one extra copy.
+  bool keepFrames = false;
+};
+
+// Nothing when there is no display or no renderer (an error line says why). `audio` is null
+// when no sound output could be opened; the caller may put a stand-in there.
+std::optional<engine::Backend> MakeSdlBackend(const SdlBackendOptions& options);
+
+// Called once after the last backend is gone.
+void ShutDownSdl();
+
+}  // namespace backend

@@ -1,0 +1,49 @@
+#include "backend/sdl/SdlImageCodec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+#include "engine/Log.h"
+
+namespace backend {
+
+SdlImageCodec::SdlImageCodec() { IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP); }
+
+SdlImageCodec::~SdlImageCodec() { IMG_Quit(); }
+
+bool SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::Image& out) {
+  if (bytes.empty()) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!loaded) return false;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) return false;
+  out.Resize(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(out.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                rowBytes);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+bool SdlImageCodec::SavePng(const engine::Image& image, const std::string& path) {
+  if (image.Empty()) {
+    engine::Log::Error("Error: no picture to write to " + path);
+    return false;
+  }
+  // SDL only reads the pixels here; the surface borrows them.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+  if (surface) SDL_FreeSurface(surface);
+  if (!ok) engine::Log::Error("Error: cannot write " + path + ": " + SDL_GetError());
+  return ok;
+}
+
+}  // namespace backend

@@ -1,0 +1,45 @@
+#pragma once
+// The desktop window ("Tavimo", resizable) and its events: pointer, keys, text, wheel, resize
+// and rotation (a new screen size), window close. Also the desktop's URL opener, the system
+// description and the screen saver (the screen's sleep).
+#include <memory>
+
+#include "backend/sdl/Desktop.h"
+#include "backend/sdl/SdlEventTranslator.h"
+#include "engine/Backend.h"
+
+struct SDL_Window;
+
+namespace backend {
+
+class SdlPlatform final : public engine::Platform {
+ public:
+  // Starts SDL's video and opens the window of `widthPx` x `heightPx` window units. Null (and
+  // an error line) when there is no display.
+  static std::unique_ptr<SdlPlatform> Create(int widthPx, int heightPx);
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  SDL_Window* Window() const { return _window; }
+
+  void PollEvents(engine::Input& input) override;
+  engine::Vector2 ScreenSizePx() const override { return _sizePx; }
+  float Dpi() const override;
+  void SetSleepTimeout(int timeout) override;
+  bool OpenUrl(std::string_view url) override { return _opener.Open(url); }
+  std::string OperatingSystem() const override { return OperatingSystemDescription(); }
+  bool QuitRequested() const override { return _quit; }
+
+ private:
+  explicit SdlPlatform(SDL_Window* window);
+  void UpdateGeometry();
+
+  SDL_Window* _window;
+  SdlEventTranslator _translator;
+  DesktopOpener _opener;
+  engine::Vector2 _sizePx;
+  bool _quit = false;
+};
+
+}  // namespace backend
