@@ -135,7 +135,7 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunInvokes() {
-  if (_invokes.empty()) return;
+  if (_invokes.empty() && _delayedDestroys.empty()) return;
   const double now = _time.time;
   std::vector<PendingInvoke> due;
   for (auto it = _invokes.begin(); it != _invokes.end();) {
