@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <future>
+
+#include "engine/Log.h"
+#include "services/RemoteConfigService.h"
+#include "support/TestWorld.h"
+
+using services::ParseRemoteDocument;
+using services::RemoteConfigService;
+using services::RemoteConfigSettings;
+using services::RemoteValue;
+using services::RemoteValueError;
+using testing_support::TempDir;
+
+namespace {
+
+struct IntCase {
+  const char* text;
+  std::optional<std::int64_t> expected;  // nothing: raises
+};
+
+TEST(RemoteValue, ReadsWholeNumbersAndRejectsEverythingElse) {
+  const IntCase cases[] = {
+      {"7", 7},           {" 42 ", 42},   {"+5", 5},        {"-12", -12}, {"9223372036854775807", INT64_MAX},
+      {"abc", {}},        {"", {}},       {"1.5", {}},      {"12abc", {}}, {"99999999999999999999", {}},
+      {"1e3", {}},
+  };
+  for (const auto& c : cases) {
+    const RemoteValue value(c.text, RemoteValue::Source::Remote);
+    if (c.expected) EXPECT_EQ(value.AsInt64(), *c.expected) << c.text;
+    else EXPECT_THROW(value.AsInt64(), RemoteValueError) << c.text;
+  }
+}
+
+TEST(RemoteValue, ReadsYesNoFromTrueFalseAndOneZeroOnly) {
+  const std::pair<const char*, std::optional<bool>> cases[] = {
+      {"true", true}, {"TRUE", true}, {"1", true}, {"false", false}, {" False ", false}, {"0", false},
+      {"yes", {}},    {"2", {}},      {"", {}},
+  };
+  for (const auto& [text, expected] : cases) {
+    const RemoteValue value(text, RemoteValue::Source::Remote);
+    if (expected) EXPECT_EQ(value.AsBool(), *expected) << text;
+    else EXPECT_THROW(value.AsBool(), RemoteValueError) << text;
+  }
+}
+
+TEST(RemoteValue, NamesTheTextInItsParseError) {
+  try {
+    RemoteValue("abc", RemoteValue::Source::Remote).AsInt64();
+    FAIL();
+  } catch (const RemoteValueError& e) {
+    EXPECT_STREQ(e.what(), "\"abc\" is not a whole number");
+  }
+}
+
+TEST(RemoteDocument, KeepsTextsNumbersAndYesNoAsTextAndSkipsOtherTypes) {
+  std::vector<std::string> skipped;
+  auto values = ParseRemoteDocument(
+      R"({"a": "x", "b": 7, "c": true, "d": 1.5, "e": null, "f": [1], "g": {"h": 1}, "i": 1e300})", nullptr, &skipped);
+  ASSERT_TRUE(values);
+  EXPECT_EQ(values->at("a"), "x");
+  EXPECT_EQ(values->at("b"), "7");
+  EXPECT_EQ(values->at("c"), "true");
+  EXPECT_EQ(values->at("d"), "1.5");
+  EXPECT_EQ(skipped, (std::vector<std::string>{"e", "f", "g"}));
+  // A huge number stays a number text that no whole-number read accepts.
+  EXPECT_THROW(RemoteValue(values->at("i"), RemoteValue::Source::Remote).AsInt64(), RemoteValueError);
+}
+
+TEST(RemoteDocument, RejectsAnythingButAJsonObject) {
+  for (const char* body : {"[1, 2]", "\"text\"", "<html>oops</html>", "{\"a\": ", ""}) {
+    std::string error;
+    EXPECT_FALSE(ParseRemoteDocument(body, &error)) << body;
+    EXPECT_FALSE(error.empty()) << body;
+  }
+}
+
+class RemoteConfigServiceTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  RemoteConfigSettings Settings() {
+    RemoteConfigSettings settings;
+    settings.cacheFile = dir.Path() / "remote_config.json";
+    settings.minimumFetchIntervalSecs = 0;
+    return settings;
+  }
+  static RemoteConfigService::Outcome FetchAndWait(RemoteConfigService& service, std::thread::id* thread = nullptr) {
+    std::promise<std::pair<RemoteConfigService::Outcome, std::thread::id>> done;
+    service.FetchAsync(0, [&](RemoteConfigService::Outcome o) { done.set_value({o, std::this_thread::get_id()}); });
+    auto future = done.get_future();
+    EXPECT_EQ(future.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    auto [outcome, id] = future.get();
+    if (thread) *thread = id;
+    return outcome;
+  }
+};
+
+TEST_F(RemoteConfigServiceTest, FailsEveryFetchOnAWorkerThreadWithoutAnAddress) {
+  RemoteConfigService service(Settings());
+  std::thread::id thread;
+  EXPECT_EQ(FetchAndWait(service, &thread), RemoteConfigService::Outcome::Faulted);
+  EXPECT_NE(thread, std::this_thread::get_id());
+  const auto info = service.Info();
+  EXPECT_EQ(info.lastFetchStatus, RemoteConfigService::FetchStatus::Failure);
+  EXPECT_EQ(info.lastFetchFailureReason, RemoteConfigService::FailureReason::Error);
+  EXPECT_EQ(info.error, "no remote configuration address");
+}
+
+TEST_F(RemoteConfigServiceTest, CountsCachedValuesAsServerValuesAndDefaultsAsDefaults) {
+  std::ofstream(dir.Path() / "remote_config.json") << R"({"fetchTimeUnixSecs": 100, "values": {"A": "5", "B": 3}})";
+  RemoteConfigService service(Settings());
+  service.SetDefaults({{"C", "x"}});
+  EXPECT_EQ(service.GetValue("A").GetSource(), RemoteValue::Source::Remote);
+  EXPECT_EQ(service.GetValue("A").AsInt64(), 5);
+  EXPECT_EQ(service.GetValue("B").GetSource(), RemoteValue::Source::Static);  // not a text: ignored
+  EXPECT_EQ(service.GetValue("C").GetSource(), RemoteValue::Source::Default);
+  EXPECT_EQ(service.GetValue("D").GetSource(), RemoteValue::Source::Static);
+}
+
+TEST_F(RemoteConfigServiceTest, IgnoresAnUnreadableCache) {
+  std::ofstream(dir.Path() / "remote_config.json") << "not json";
+  engine::LogCapture log;
+  RemoteConfigService service(Settings());
+  EXPECT_TRUE(service.Keys().empty());
+  EXPECT_TRUE(log.Contains("ignored the unreadable cache"));
+}
+
+TEST_F(RemoteConfigServiceTest, CannotActivateWithoutAFetch) {
+  RemoteConfigService service(Settings());
+  EXPECT_FALSE(service.Activate());
+}
+
+}  // namespace
