@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Renderable.h"
+#include "engine/animation/AlphaTarget.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -15,7 +16,7 @@ class Transform;
 
 namespace toolkit {
 
-class Panel : public engine::Component {
+class Panel : public engine::Component, public engine::AlphaTarget {
  public:
   enum class Clipping { None, HardClip, SoftClip };
 
@@ -27,6 +28,8 @@ class Panel : public engine::Component {
 
   std::string_view TypeName() const override { return "Panel"; }
 
+  void SetAlpha(float value) override { alpha = value; }
+  float GetAlpha() const override { return alpha; }
   bool IsClipping() const { return clipping != Clipping::None; }
   // The clip rectangle in the target pixels of `ctx` (nullopt: no clipping).
   std::optional<engine::RectInt> ClipRectPx(const engine::RenderContext& ctx) const;

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "engine/Renderable.h"
+#include "engine/animation/AlphaTarget.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
@@ -19,14 +20,16 @@ namespace toolkit {
 
 class Panel;
 
-class Widget : public engine::Renderable {
+class Widget : public engine::Renderable, public engine::AlphaTarget {
  public:
   enum class Pivot { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
 
   std::string_view TypeName() const override { return "Widget"; }
 
   float Alpha() const { return _color.a; }
-  void SetAlpha(float alpha);
+  // Also what animation clips drive (engine::AlphaTarget).
+  void SetAlpha(float alpha) override;
+  float GetAlpha() const override { return _color.a; }
   // Own alpha times the alpha of every widget and panel on this object and above it.
   float FinalAlpha() const;
   engine::Color GetColor() const { return _color; }
