@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Recorder.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using test_components::Calls;
+using test_components::Recorder;
+using testing_support::TestWorld;
+
+namespace {
+
+class LifeCycle : public testing::Test {
+ protected:
+  Calls calls;  // outlives the world, whose components write into it to the end
+  TestWorld world;
+  Calls Take() { return std::exchange(calls, {}); }
+};
+
+TEST_F(LifeCycle, AwakeAndOnEnableWaitForTheBuildScopeThenStartPrecedesTheFirstUpdate) {
+  SceneObject* object = world.Create("A");
+  {
+    Engine::BuildScope scope(world.GetEngine());
+    object->AddComponent<Recorder>(&calls, "a");
+    object->AddComponent<Recorder>(&calls, "b");
+    EXPECT_TRUE(calls.empty());
+  }
+  EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable"}));
+  world.Step();
+  EXPECT_EQ(Take(), (Calls{"a.Start", "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+  world.Step();
+  EXPECT_EQ(Take(), (Calls{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"}));
+}
+
+TEST_F(LifeCycle, OutsideABuildScopeAwakeRunsAtOnce) {
+  world.Create("A")->AddComponent<Recorder>(&calls, "a");
+  EXPECT_EQ(Take(), (Calls{"a.Awake", "a.OnEnable"}));
+}
+
+TEST_F(LifeCycle, UpdateRunsBeforeSequencesWhichRunBeforeLateUpdate) {
+  auto* r = world.Create("A")->AddComponent<Recorder>(&calls, "a");
+  struct Sequencer : Component {
+    Calls* calls;
+    explicit Sequencer(Calls* c) : calls(c) {}
+    Sequence Run() {
+      for (;;) {
+        co_await NextFrame();
+        calls->push_back("sequence");
+      }
+    }
+  };
+  auto* s = r->Owner().AddComponent<Sequencer>(&calls);
+  s->StartSequence(s->Run());
+  world.Step();
+  Take();
+  world.Step();
+  EXPECT_EQ(Take(), (Calls{"a.Update", "sequence", "a.LateUpdate"}));
+}
+
+TEST_F(LifeCycle, AnInactiveObjectGetsNoAwakeUntilItIsActivated) {
+  SceneObject* parent = world.Create("Parent");
+  parent->SetActive(false);
+  SceneObject* child = world.Create("Child", parent);
+  child->AddComponent<Recorder>(&calls, "c");
+  world.Step(2);
+  EXPECT_TRUE(calls.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"c.Awake", "c.OnEnable"}));
+  world.Step();
+  EXPECT_EQ(Take(), (Calls{"c.Start", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(LifeCycle, DisablingDeactivatingAndDestroyingCallOnDisableAndOnDestroyOnce) {
+  SceneObject* object = world.Create("A");
+  auto* r = object->AddComponent<Recorder>(&calls, "a");
+  world.Step();
+  Take();
+  r->SetEnabled(false);
+  world.Step();
+  r->SetEnabled(true);
+  object->SetActive(false);
+  object->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnEnable"}));
+  Destroy(object);
+  EXPECT_TRUE(calls.empty());  // deferred to the end of the frame
+  world.Step();
+  EXPECT_EQ(Take(), (Calls{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+}
+
+TEST_F(LifeCycle, AComponentAddedDuringUpdateStartsInTheNextFrame) {
+  SceneObject* object = world.Create("A");
+  auto* r = object->AddComponent<Recorder>(&calls, "a");
+  world.Step();
+  r->onNextUpdate = [&] { object->AddComponent<Recorder>(&calls, "late"); };
+  Take();
+  world.Step();
+  EXPECT_EQ(Take(), (Calls{"a.Update", "late.Awake", "late.OnEnable", "a.LateUpdate"}));
+  world.Step();
+  EXPECT_EQ(Take(), (Calls{"late.Start", "a.Update", "late.Update", "a.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(LifeCycle, ADestroyedObjectsHandlesReadEmptyAndItsChildrenGoWithIt) {
+  SceneObject* parent = world.Create("Parent");
+  SceneObject* child = world.Create("Child", parent);
+  auto* r = child->AddComponent<Recorder>(&calls, "c");
+  Handle<SceneObject> parentHandle(parent), childHandle(child);
+  Handle<Recorder> componentHandle(r);
+  Destroy(parent);
+  EXPECT_TRUE(childHandle);
+  EXPECT_TRUE(parent->DestroyRequested());
+  world.Step();
+  EXPECT_FALSE(parentHandle);
+  EXPECT_FALSE(childHandle);
+  EXPECT_FALSE(componentHandle);
+  EXPECT_EQ(componentHandle.Get(), nullptr);
+  EXPECT_EQ(world.GetScene().RootCount(), 0);
+}
+
+TEST_F(LifeCycle, DestroyingAComponentKeepsItsObject) {
+  SceneObject* object = world.Create("A");
+  auto* r = object->AddComponent<Recorder>(&calls, "a");
+  Handle<Recorder> handle(r);
+  Destroy(r);
+  world.Step();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(object->ComponentCount(), 0);
+  EXPECT_EQ(world.GetEngine().Find("A"), object);
+}
+
+TEST_F(LifeCycle, ADelayedDestroyWaitsForScaledTime) {
+  SceneObject* object = world.Create("A");
+  Handle<SceneObject> handle(object);
+  Destroy(object, 0.5f);
+  world.Advance(0.45);
+  EXPECT_TRUE(handle);
+  world.Advance(0.1);
+  EXPECT_FALSE(handle);
+}
+
+class Thrower : public Component {
+ public:
+  int updates = 0;
+  const char* phase = "Update";
+
+ protected:
+  void Start() override { Fail("Start"); }
+  void Update() override {
+    ++updates;
+    Fail("Update");
+  }
+
+ private:
+  void Fail(std::string_view now) const {
+    if (now == phase) throw std::runtime_error("broken " + std::string(now));
+  }
+};
+
+TEST_F(LifeCycle, AnExceptionInAComponentIsLoggedAndTheFrameGoesOn) {
+  LogCapture log;
+  SceneObject* object = world.Create("Bad");
+  auto* thrower = object->AddComponent<Thrower>();
+  object->AddComponent<Recorder>(&calls, "next");
+  world.Step(2);
+  EXPECT_EQ(log.Count("Component.Update failed on Bad: broken Update"), 2);
+  EXPECT_EQ(thrower->updates, 2);
+  EXPECT_EQ(Take(), (Calls{"next.Awake", "next.OnEnable", "next.Start", "next.Update", "next.LateUpdate", "next.Update",
+                           "next.LateUpdate"}));
+}
+
+TEST_F(LifeCycle, AComponentWhoseStartThrowsStillUpdates) {
+  LogCapture log;
+  Thrower* thrower;
+  {
+    Engine::BuildScope scope(world.GetEngine());
+    thrower = world.Create("Bad")->AddComponent<Thrower>();
+    thrower->phase = "Start";
+  }
+  world.Step(2);
+  EXPECT_TRUE(log.HasLine("Component.Start failed on Bad: broken Start"));
+  EXPECT_EQ(thrower->updates, 2);
+}
+
+}  // namespace
