@@ -10,12 +10,12 @@ namespace backend {
 std::unique_ptr<MixerSession> MixerSession::Open(const std::string& driver, int voices) {
   if (!driver.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver.c_str());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::Log::Error(std::string("Error: no audio output: ") + SDL_GetError());
+    engine::Log::Warning(std::string("Audio: no sound output: ") + SDL_GetError());
     return nullptr;
   }
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    engine::Log::Error(std::string("Error: cannot open the audio output: ") + Mix_GetError());
+    engine::Log::Warning(std::string("Audio: cannot open the sound output: ") + Mix_GetError());
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;

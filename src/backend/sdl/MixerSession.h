@@ -9,7 +9,7 @@ namespace backend {
 
 class MixerSession {
  public:
-  // Null (and an error line) when no output could be opened. `driver` empty: SDL's choice.
+  // Null (and a warning line) when no output could be opened. `driver` empty: SDL's choice.
   static std::unique_ptr<MixerSession> Open(const std::string& driver, int voices);
   ~MixerSession();
   MixerSession(const MixerSession&) = delete;

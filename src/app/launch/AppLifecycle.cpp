@@ -1,0 +1,41 @@
+#include "app/launch/AppLifecycle.h"
+
+#include "app/launch/QuitSignals.h"
+#include "app/scenes/SceneRegistry.h"
+#include "engine/Log.h"
+
+namespace app {
+
+engine::EngineConfig MakeEngineConfig(const LaunchOptions& options) {
+  engine::EngineConfig config;
+  config.assetsDir = options.assetsDir;
+  config.dataDir = options.dataDir;
+  config.seed = options.seed;
+  config.device.language = options.language;
+  config.device.fixedDate = options.fixedDate;
+  config.renderEveryFrame = !options.headless;
+  return config;
+}
+
+void StartApp(engine::Engine& engine, const LaunchOptions& options) {
+  engine::Log::Info(VersionText() + (options.headless ? ", headless " : ", ") + std::to_string(options.widthPx) + "x" +
+                    std::to_string(options.heightPx) + ", seed " + std::to_string(options.seed) + ", language " +
+                    std::string(engine::Device::LanguageName(options.language)));
+  RegisterScenes(engine);
+  engine.LoadSceneNow(options.startScene);
+}
+
+void RunFrameLoop(engine::Engine& engine, const LaunchOptions& options) {
+  long long frames = 0;
+  while (!engine.QuitRequested() && !QuitSignals::Received()) {
+    if (options.maxFrames && frames >= *options.maxFrames) break;
+    engine.Frame();
+    ++frames;
+    if (options.exitAfterFirstFrame) {
+      engine::Log::Info("First frame presented");
+      break;
+    }
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+// The app's life between the command line and the exit: the engine's configuration, the scenes
+// and the start scene, and the frame loop of a windowed run.
+#include "app/launch/LaunchOptions.h"
+#include "engine/Engine.h"
+
+namespace app {
+
+engine::EngineConfig MakeEngineConfig(const LaunchOptions& options);
+// Registers every scene and loads the start scene (options.startScene, normally 0).
+void StartApp(engine::Engine& engine, const LaunchOptions& options);
+// Runs frames until the app or the window asks to quit, SIGINT/SIGTERM arrives, the frame limit
+// is reached or, with exitAfterFirstFrame, the first frame has been presented.
+void RunFrameLoop(engine::Engine& engine, const LaunchOptions& options);
+
+}  // namespace app

@@ -1,0 +1,217 @@
+#include "app/launch/LaunchOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+constexpr int MAX_SCREEN_PX = 16384;
+
+template <class T>
+std::optional<T> Whole(std::string_view text, T min, T max) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < min || value > max)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<std::pair<int, int>> ParseSize(std::string_view text) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  auto w = Whole<int>(text.substr(0, x), 1, MAX_SCREEN_PX);
+  auto h = Whole<int>(text.substr(x + 1), 1, MAX_SCREEN_PX);
+  if (!w || !h) return std::nullopt;
+  return std::pair{*w, *h};
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+// YYYY-MM-DD, a day that exists.
+std::optional<engine::LocalDateTime> ParseDate(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  auto year = Whole<int>(text.substr(0, 4), 1900, 9999);
+  auto month = Whole<int>(text.substr(5, 2), 1, 12);
+  auto day = Whole<int>(text.substr(8, 2), 1, 31);
+  if (!year || !month || !day) return std::nullopt;
+  static constexpr int DAYS[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int days = DAYS[*month - 1] + (*month == 2 && IsLeapYear(*year) ? 1 : 0);
+  if (*day > days) return std::nullopt;
+  engine::LocalDateTime date;
+  date.year = *year;
+  date.month = *month;
+  date.day = *day;
+  return date;
+}
+
+// Applies one option's value; an error text when the value is bad.
+using ValueOption = std::function<std::string(LaunchOptions&, std::string_view)>;
+
+const std::map<std::string_view, ValueOption>& ValueOptions() {
+  static const std::map<std::string_view, ValueOption> options{
+      {"--data-dir", [](LaunchOptions& o, std::string_view v) { o.dataDir = v; return std::string(); }},
+      {"--assets", [](LaunchOptions& o, std::string_view v) { o.assetsDir = v; return std::string(); }},
+      {"--system-language",
+       [](LaunchOptions& o, std::string_view v) {
+         o.language = engine::Device::ParseLanguage(v);
+         return o.language == engine::SystemLanguage::Unknown ? "unknown language '" + std::string(v) + "'" : "";
+       }},
+      {"--size",
+       [](LaunchOptions& o, std::string_view v) {
+         auto size = ParseSize(v);
+         if (!size) return "bad size '" + std::string(v) + "' (WxH, e.g. 1280x720)";
+         std::tie(o.widthPx, o.heightPx) = *size;
+         return std::string();
+       }},
+      {"--seed",
+       [](LaunchOptions& o, std::string_view v) {
+         auto seed = Whole<std::uint64_t>(v, 0, UINT64_MAX);
+         if (!seed) return "bad seed '" + std::string(v) + "' (a whole number)";
+         o.seed = *seed;
+         return std::string();
+       }},
+      {"--date",
+       [](LaunchOptions& o, std::string_view v) {
+         o.fixedDate = ParseDate(v);
+         return o.fixedDate ? std::string() : "bad date '" + std::string(v) + "' (YYYY-MM-DD, a real day)";
+       }},
+      {"--log", [](LaunchOptions& o, std::string_view v) { o.logFile = v; return std::string(); }},
+      {"--script", [](LaunchOptions& o, std::string_view v) { o.scriptFile = v; return std::string(); }},
+      {"--screenshot", [](LaunchOptions& o, std::string_view v) { o.screenshotFile = v; return std::string(); }},
+      {"--frames",
+       [](LaunchOptions& o, std::string_view v) {
+         o.maxFrames = Whole<long long>(v, 0, 1'000'000'000'000LL);
+         return o.maxFrames ? std::string() : "bad frame count '" + std::string(v) + "'";
+       }},
+      {"--scene",
+       [](LaunchOptions& o, std::string_view v) {
+         auto scene = Whole<int>(v, 0, 1000);
+         if (!scene) return "bad scene '" + std::string(v) + "'";
+         o.startScene = *scene;
+         return std::string();
+       }},
+  };
+  return options;
+}
+
+}  // namespace
+
+LaunchDefaults LaunchDefaults::FromEnvironment(const std::filesystem::path& executable) {
+  LaunchDefaults defaults;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (xdg && *xdg == '/') {
+    defaults.dataDir = std::filesystem::path(xdg) / "tavimo";
+  } else if (home && *home) {
+    defaults.dataDir = std::filesystem::path(home) / ".local" / "share" / "tavimo";
+  }
+  defaults.assetsDir = executable.parent_path() / "content";
+  defaults.language = engine::Device::LanguageFromEnvironment();
+  return defaults;
+}
+
+LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const LaunchDefaults& defaults) {
+  LaunchParse parse;
+  LaunchOptions& o = parse.options;
+  o.dataDir = defaults.dataDir;
+  o.assetsDir = defaults.assetsDir;
+  o.language = defaults.language;
+  size_t i = 0;
+  if (!args.empty() && args[0] == "prefs") {
+    o.mode = LaunchOptions::Mode::Prefs;
+    i = 1;
+  }
+  for (; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (o.mode == LaunchOptions::Mode::Prefs && arg != "--data-dir") {
+      parse.error = "'prefs' takes only --data-dir, not '" + std::string(arg) + "'";
+      return parse;
+    }
+    if (arg == "--help" || arg == "-h") {
+      o.mode = LaunchOptions::Mode::Help;
+      return parse;
+    }
+    if (arg == "--version") {
+      o.mode = LaunchOptions::Mode::Version;
+      return parse;
+    }
+    if (arg == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    if (arg == "--exit-after-first-frame") {
+      o.exitAfterFirstFrame = true;
+      continue;
+    }
+    auto option = ValueOptions().find(arg);
+    if (option == ValueOptions().end()) {
+      parse.error = "unknown option '" + std::string(arg) + "'";
+      return parse;
+    }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      parse.error = std::string(arg) + " needs a value";
+      return parse;
+    }
+    parse.error = option->second(o, args[++i]);
+    if (!parse.error.empty()) return parse;
+  }
+  if (!o.scriptFile.empty() && !o.headless) parse.error = "--script needs --headless";
+  return parse;
+}
+
+std::string_view UsageLine() {
+  return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--seed N] "
+         "[--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--scene N] "
+         "| tavimo prefs [--data-dir DIR] | tavimo --help | tavimo --version";
+}
+
+std::string HelpText() {
+  return std::string(UsageLine()) + R"(
+
+Tavimo: picture cards for small children.
+
+Options:
+  --data-dir DIR          where preferences and other per-user files live
+                          (default: $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo)
+  --assets DIR            the resource tree (default: the folder "content" beside the program)
+  --system-language CODE  the device language, as a locale or a code: ru, be_BY.UTF-8, German
+                          (default: from LC_ALL, LC_MESSAGES or LANG)
+  --size WxH              window or screen size in pixels (default: 1280x720)
+  --seed N                seed of the random generator (default: 1)
+  --date YYYY-MM-DD       fixes the day the app sees (the time of day still runs)
+  --log FILE              also writes every log line to FILE (replaced on each run)
+  --headless              no window: virtual time (1/60 s per frame), offscreen drawing,
+                          silent sound; runs until the script ends, --frames, or SIGINT/SIGTERM
+  --script FILE           drives a headless run (see below); needs --headless
+  --screenshot FILE       writes the last frame as a PNG file after the run
+  --frames N              stops after N frames (with a script: at most N frames)
+  --scene N               starts in scene N instead of 0 (developer aid)
+  --exit-after-first-frame
+                          quits once the first frame is presented (developer aid, start-up timing)
+  --help                  this text
+  --version               the version
+
+  tavimo prefs [--data-dir DIR]
+                          lists the stored preferences, sorted by key: key, tab, type (int,
+                          float or string), tab, value; line breaks, tabs and backslashes in
+                          texts are written \n, \t and \\
+
+Script (one command per line; '#' starts a comment; coordinates are pixels from the top left):
+  wait SECONDS            frames N                 key back
+  tap X Y | tap NAME      press X Y|NAME           release X Y|NAME      move X Y|NAME
+  drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
+  type TEXT               resize W H               screenshot FILE       quit
+  NAME is an object's name or the end of its path (Menu/AnimalsHome); a tap presses for one
+  frame and releases for one frame.
+
+Exit status: 0 done; 1 start-up failed (e.g. no assets folder) or a screenshot could not be
+written; 2 bad command line or malformed script; 3 a script named an object that was not there.
+)";
+}
+
+std::string VersionText() { return std::string("tavimo ") + TAVIMO_VERSION; }
+
+}  // namespace app

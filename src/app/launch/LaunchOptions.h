@@ -1,0 +1,57 @@
+#pragma once
+// The command line of `tavimo`: how a run is set up (folders, device language, screen, seed,
+// fixed day, log file, headless mode with its script, screenshots, frame limit, start scene).
+// Parsing only checks and converts; it touches no file.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Device.h"
+
+namespace app {
+
+// Values a run has unless an option says otherwise; they come from the environment.
+struct LaunchDefaults {
+  std::filesystem::path dataDir;    // $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo
+  std::filesystem::path assetsDir;  // the folder "content" beside the executable
+  engine::SystemLanguage language = engine::SystemLanguage::English;  // LC_ALL, LC_MESSAGES, LANG
+
+  static LaunchDefaults FromEnvironment(const std::filesystem::path& executable);
+};
+
+struct LaunchOptions {
+  enum class Mode { Run, Prefs, Help, Version };
+  Mode mode = Mode::Run;
+  std::filesystem::path dataDir;
+  std::filesystem::path assetsDir;
+  engine::SystemLanguage language = engine::SystemLanguage::English;
+  int widthPx = 1280;
+  int heightPx = 720;
+  std::uint64_t seed = 1;
+  std::optional<engine::LocalDateTime> fixedDate;
+  std::string logFile;
+  bool headless = false;
+  std::string scriptFile;
+  std::string screenshotFile;
+  std::optional<long long> maxFrames;
+  int startScene = 0;
+  bool exitAfterFirstFrame = false;
+};
+
+struct LaunchParse {
+  LaunchOptions options;
+  std::string error;  // empty when the command line is good
+};
+
+// `args` without the program name. "prefs" as the first argument lists the preference store
+// and accepts only --data-dir.
+LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const LaunchDefaults& defaults);
+
+std::string_view UsageLine();
+std::string HelpText();
+std::string VersionText();  // "tavimo 9.4.2"
+
+}  // namespace app

@@ -1,0 +1,140 @@
+// tavimo: the app's entry point and the only place that picks a backend (the desktop window,
+// or headless with virtual time and a script).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/launch/AppLifecycle.h"
+#include "app/launch/LaunchOptions.h"
+#include "app/launch/PrefsListing.h"
+#include "app/launch/QuitSignals.h"
+#include "backend/headless/HeadlessBackend.h"
+#include "backend/headless/Screenshot.h"
+#include "backend/headless/ScriptRunner.h"
+#include "backend/headless/VirtualAudioDevice.h"
+#include "backend/sdl/SdlBackend.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+
+namespace {
+
+constexpr int EXIT_STARTUP_FAILED = 1;
+constexpr int EXIT_USAGE = 2;
+
+int UsageError(const std::string& problem) {
+  std::cerr << "tavimo: " << problem << "\n" << app::UsageLine() << "\n";
+  return EXIT_USAGE;
+}
+
+int ListPreferences(const app::LaunchOptions& options) {
+  const std::filesystem::path database = options.dataDir / "preferences.sqlite";
+  std::error_code error;
+  if (options.dataDir.empty() || !std::filesystem::exists(database, error)) return 0;  // nothing stored yet
+  engine::PreferenceStore store(database);
+  std::cout << app::FormatPreferenceListing(store.AllEntries());
+  return 0;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+// The final screenshot of a run, if one was asked for; the exit code after it.
+int FinishWithScreenshot(engine::Engine& engine, const app::LaunchOptions& options, int code) {
+  if (options.screenshotFile.empty()) return code;
+  const bool saved = backend::SaveScreenshot(engine, options.screenshotFile);
+  return saved || code != 0 ? code : EXIT_STARTUP_FAILED;
+}
+
+int RunHeadless(const app::LaunchOptions& options, const std::vector<backend::ScriptCommand>& script) {
+  auto made = backend::MakeHeadlessBackend(options.widthPx, options.heightPx);
+  if (!made) return EXIT_STARTUP_FAILED;
+  backend::HeadlessPlatform& platform = *made->platform;
+  engine::Engine engine(std::move(made->backend), app::MakeEngineConfig(options));
+  app::StartApp(engine, options);
+  backend::ScriptRunner::Limits limits;
+  limits.maxFrames = options.exitAfterFirstFrame ? std::optional<long long>(1) : options.maxFrames;
+  limits.stopRequested = [] { return app::QuitSignals::Received(); };
+  backend::ScriptRunner runner(engine, platform, limits);
+  int code = 0;
+  if (!options.scriptFile.empty()) {
+    code = runner.Run(script);
+  } else {
+    while (runner.Step()) {
+    }
+  }
+  return FinishWithScreenshot(engine, options, code);
+}
+
+int RunWindowed(const app::LaunchOptions& options) {
+  backend::SdlBackendOptions sdl;
+  sdl.widthPx = options.widthPx;
+  sdl.heightPx = options.heightPx;
+  sdl.keepFrames = !options.screenshotFile.empty();
+  auto made = backend::MakeSdlBackend(sdl);
+  if (!made) return EXIT_STARTUP_FAILED;
+  if (!made->audio) {
+    engine::Clock* clock = made->clock.get();
+    made->audio = backend::VirtualAudioDevice::Create([clock] { return clock->NowSecs(); });
+    engine::Log::Warning("Audio: sounds are silent");
+  }
+  engine::Engine engine(std::move(*made), app::MakeEngineConfig(options));
+  app::StartApp(engine, options);
+  app::RunFrameLoop(engine, options);
+  return FinishWithScreenshot(engine, options, 0);
+}
+
+int Run(const app::LaunchOptions& options) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(options.assetsDir, error)) {
+    std::cerr << "tavimo: assets folder not found: " << options.assetsDir.string() << "\n";
+    return EXIT_STARTUP_FAILED;
+  }
+  std::vector<backend::ScriptCommand> script;
+  if (!options.scriptFile.empty()) {
+    std::string text;
+    if (!ReadFile(options.scriptFile, text)) return UsageError("cannot read the script " + options.scriptFile);
+    backend::ParsedScript parsed = backend::ParseScript(text);
+    if (parsed.error) {
+      std::cerr << parsed.error->ToString() << "\n";
+      return EXIT_USAGE;
+    }
+    script = std::move(parsed.commands);
+  }
+  if (!options.logFile.empty()) {
+    std::ofstream(options.logFile, std::ios::trunc).close();  // one run per log file
+    if (!engine::Log::OpenFile(options.logFile)) return EXIT_STARTUP_FAILED;
+  }
+  app::QuitSignals::Install();
+  const int code = options.headless ? RunHeadless(options, script) : RunWindowed(options);
+  engine::Log::CloseFile();
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  std::error_code error;
+  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) executable = std::filesystem::absolute(argv[0], error);
+  const app::LaunchParse parse = app::ParseLaunchOptions(args, app::LaunchDefaults::FromEnvironment(executable));
+  if (!parse.error.empty()) return UsageError(parse.error);
+  const app::LaunchOptions& options = parse.options;
+  switch (options.mode) {
+    case app::LaunchOptions::Mode::Help: std::cout << app::HelpText(); return 0;
+    case app::LaunchOptions::Mode::Version: std::cout << app::VersionText() << "\n"; return 0;
+    case app::LaunchOptions::Mode::Prefs: return ListPreferences(options);
+    case app::LaunchOptions::Mode::Run: break;
+  }
+  const int code = Run(options);
+  backend::ShutDownSdl();
+  return code;
+}
