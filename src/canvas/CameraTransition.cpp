@@ -1,0 +1,105 @@
+#include "canvas/CameraTransition.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Texture.h"
+#include "engine/Time.h"
+
+namespace canvas {
+
+void CameraTransition::Awake() {
+  Owner().SetLayer(LAYER);
+  auto* camera = Owner().AddComponent<engine::Camera>();
+  camera->clearFlags = engine::Camera::ClearFlags::Nothing;
+  camera->cullingMask = 1u << LAYER;
+  camera->SetEnabled(false);
+  _camera = camera;
+}
+
+void CameraTransition::Redirect(Redirected& slot, engine::Camera* camera, std::shared_ptr<engine::Texture> target) {
+  slot.camera = camera;
+  slot.previousTarget = camera->targetTexture;
+  camera->targetTexture = std::move(target);
+  camera->SetEnabled(true);
+}
+
+void CameraTransition::Restore(Redirected& slot) {
+  if (engine::Camera* camera = slot.camera.Get()) camera->targetTexture = slot.previousTarget;
+  slot = {};
+}
+
+void CameraTransition::Play() {
+  if (_running) Finish(false);
+  engine::Camera* from = fromCamera.Get();
+  engine::Camera* to = toCamera.Get();
+  if (!from || !to || from == to) {
+    engine::Log::Warning("CameraTransition on " + Owner().Path() + ": two cameras are needed; ending at once");
+    onFinished.Invoke();
+    return;
+  }
+  const engine::Vector2 size = GetEngine().ScreenSizePx();
+  const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
+  _fromTarget = engine::Texture::RenderTarget(w, h, "transition from");
+  _toTarget = engine::Texture::RenderTarget(w, h, "transition to");
+  Redirect(_from, from, _fromTarget);
+  Redirect(_to, to, _toTarget);
+  if (engine::Camera* own = _camera.Get()) {
+    own->depth = std::max(from->depth, to->depth) + 0.001f;
+    own->SetEnabled(true);
+  }
+  _elapsedSecs = 0;
+  _running = true;
+}
+
+float CameraTransition::Progress() const {
+  if (!_running) return 0;
+  return Evaluate(ease, durationSecs > 0 ? _elapsedSecs / durationSecs : 1);
+}
+
+void CameraTransition::Update() {
+  if (!_running) return;
+  _elapsedSecs += engine::Time::DeltaTime();
+  if (_elapsedSecs >= durationSecs) Finish(true);
+}
+
+void CameraTransition::OnDisable() {
+  if (_running) Finish(false);
+}
+
+void CameraTransition::Finish(bool notify) {
+  if (engine::Camera* from = _from.camera.Get()) from->SetEnabled(false);
+  Restore(_from);
+  Restore(_to);
+  _fromTarget.reset();
+  _toTarget.reset();
+  if (engine::Camera* own = _camera.Get()) own->SetEnabled(false);
+  _running = false;
+  if (notify) onFinished.Invoke();
+}
+
+void CameraTransition::Render(engine::RenderContext& ctx) {
+  if (!_running || &ctx.camera != _camera.Get()) return;
+  const float t = Progress();
+  const float w = ctx.targetSizePx.x, h = ctx.targetSizePx.y;
+  auto draw = [&](const engine::Texture& texture, float offsetX, float alpha) {
+    const engine::Color c{1, 1, 1, alpha};
+    const engine::Vertex v[4] = {{{offsetX, 0}, c, {0, 0}},
+                                 {{offsetX + w, 0}, c, {1, 0}},
+                                 {{offsetX + w, h}, c, {1, 1}},
+                                 {{offsetX, h}, c, {0, 1}}};
+    static constexpr int INDICES[6] = {0, 1, 2, 0, 2, 3};
+    ctx.renderer.DrawTriangles(texture.Id(), v, INDICES);
+  };
+  if (style == Style::CrossFade) {
+    draw(*_fromTarget, 0, 1);
+    draw(*_toTarget, 0, t);
+  } else {
+    draw(*_fromTarget, -t * w, 1);
+    draw(*_toTarget, (1 - t) * w, 1);
+  }
+}
+
+}  // namespace canvas

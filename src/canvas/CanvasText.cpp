@@ -1,0 +1,57 @@
+#include "canvas/CanvasText.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "canvas/Canvas.h"
+#include "canvas/RectTransform.h"
+#include "engine/Engine.h"
+#include "engine/ResourceStore.h"
+#include "engine/Texture.h"
+
+namespace canvas {
+
+std::string CanvasText::DefaultFontPath() {
+  const std::filesystem::path inTree = engine::Engine::Current().Resources().Root() / FONT_RESOURCE;
+  std::error_code ec;
+  if (std::filesystem::exists(inTree, ec)) return inTree.string();
+  return FONT_FALLBACK;
+}
+
+engine::TextStyle CanvasText::StyleFor(float scaleFactor, float widthUnits) const {
+  engine::TextStyle style;
+  style.fontPath = fontPath.empty() ? DefaultFontPath() : fontPath;
+  style.sizePx = std::max(1, static_cast<int>(std::lround(fontSize * scaleFactor)));
+  style.wrapWidthPx = wrap ? std::max(0, static_cast<int>(widthUnits * scaleFactor)) : 0;
+  style.align = horizontalAlign == HorizontalAlign::Left     ? engine::TextStyle::Align::Left
+                : horizontalAlign == HorizontalAlign::Center ? engine::TextStyle::Align::Center
+                                                             : engine::TextStyle::Align::Right;
+  return style;
+}
+
+engine::Vector2 CanvasText::PreferredSize() {
+  engine::FontRasterizer* fonts = GetEngine().GetBackend().fonts.get();
+  const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+  if (!fonts || !canvas || text.empty()) return {0, 0};
+  const float scale = canvas->ScaleFactor();
+  const engine::Vector2 px = fonts->Measure(StyleFor(scale, GetOrAddRect(Owner()).Size().x), text);
+  return px / scale;
+}
+
+void CanvasText::Draw(const DrawContext& ctx) {
+  const float scale = ctx.canvas.ScaleFactor();
+  const engine::Rect& r = ctx.localRect;
+  _texture = ctx.canvas.TextCache().Get(GetEngine().GetBackend().fonts.get(), StyleFor(scale, r.width), text);
+  if (!_texture) return;
+  const float w = static_cast<float>(_texture->Width()) / scale;
+  const float h = static_cast<float>(_texture->Height()) / scale;
+  const float x = horizontalAlign == HorizontalAlign::Left     ? r.x
+                  : horizontalAlign == HorizontalAlign::Center ? r.x + (r.width - w) / 2
+                                                               : r.XMax() - w;
+  const float y = verticalAlign == VerticalAlign::Top      ? r.YMax() - h
+                  : verticalAlign == VerticalAlign::Middle ? r.y + (r.height - h) / 2
+                                                           : r.y;
+  ctx.DrawQuad(_texture.get(), {x, y, w, h}, {0, 0, 1, 1}, color);
+}
+
+}  // namespace canvas

@@ -1,0 +1,46 @@
+#pragma once
+// A canvas graphic that shows UTF-8 text in its rectangle: font size in canvas units, wrapped
+// at the rectangle's width, aligned horizontally and vertically, tinted by its colour. The text
+// is rasterised at the screen's pixel size (the canvas's scale factor) through the canvas's
+// cache, so an unchanged text costs no rasterisation; a scale animation of the object stretches
+// the rasterised text instead of rasterising again.
+#include <memory>
+#include <string>
+
+#include "canvas/Graphic.h"
+#include "engine/Backend.h"
+
+namespace canvas {
+
+class CanvasText : public Graphic {
+ public:
+  enum class HorizontalAlign { Left, Center, Right };
+  enum class VerticalAlign { Top, Middle, Bottom };
+
+  static constexpr const char* FONT_RESOURCE = "Fonts/Andika-Regular.ttf";
+  static constexpr const char* FONT_FALLBACK = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+
+  std::string text;
+  float fontSize = 36;  // canvas units
+  HorizontalAlign horizontalAlign = HorizontalAlign::Center;
+  VerticalAlign verticalAlign = VerticalAlign::Middle;
+  bool wrap = true;  // wrap at the rectangle's width
+  std::string fontPath;  // empty: the app font (resource tree, else the system's copy)
+
+  CanvasText() { raycastTarget = false; }
+  std::string_view TypeName() const override { return "CanvasText"; }
+
+  void SetText(std::string value) { text = std::move(value); }
+  // The text's size in canvas units as it would be drawn now (0 x 0 without a rasteriser).
+  engine::Vector2 PreferredSize();
+  void Draw(const DrawContext& ctx) override;
+
+  // The app font's file: the resource tree's copy when present, else the system's.
+  static std::string DefaultFontPath();
+
+ private:
+  engine::TextStyle StyleFor(float scaleFactor, float widthUnits) const;
+  std::shared_ptr<engine::Texture> _texture;  // keeps the cached raster alive
+};
+
+}  // namespace canvas
