@@ -1,0 +1,26 @@
+#pragma once
+// Sibling products on a desktop: a product is installed when a desktop entry named after its
+// package name ("<bundleId>.desktop") is in one of the XDG application folders
+// ($XDG_DATA_HOME/applications, then each of $XDG_DATA_DIRS/applications). Starting runs the
+// entry's Exec line as an argument vector (no shell, no field-code expansion).
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "app/ads/InstalledApps.h"
+
+namespace app {
+
+class DesktopInstalledApps final : public InstalledApps {
+ public:
+  bool IsInstalled(std::string_view bundleId) override;
+  std::optional<std::string> Launch(std::string_view bundleId) override;
+
+  // The application folders in search order, from the environment.
+  static std::vector<std::filesystem::path> ApplicationFolders();
+  // The first entry for the package name, or nothing (also for a name that is no plain
+  // package name, so that no path can be formed from it).
+  static std::optional<std::filesystem::path> FindEntry(std::string_view bundleId);
+};
+
+}  // namespace app

@@ -1,0 +1,121 @@
+#include "app/settings/DaysFromInstall.h"
+
+#include <cstdint>
+
+#include "app/settings/AppVersion.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+
+namespace app {
+namespace {
+
+// Days since 1970-01-01 of a proleptic Gregorian date.
+std::int64_t DaysFromCivil(int year, int month, int day) {
+  year -= month <= 2;
+  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+  const int yoe = static_cast<int>(year - era * 400);
+  const int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + doe - 719468;
+}
+
+engine::PreferenceStore& Prefs() { return engine::Engine::Current().Prefs(); }
+
+std::string VersionKey(std::string_view prefix) { return std::string(prefix) + AppVersion::Version(); }
+
+}  // namespace
+
+int DaysFromInstall::runVersionCount = -1;
+int DaysFromInstall::runTotalCount = -1;
+int DaysFromInstall::runDayCount = -1;
+int DaysFromInstall::runDayVersionCount = -1;
+int DaysFromInstall::lastRunDate = -1;
+
+int DaysFromInstall::DayNumber(const engine::LocalDateTime& now) {
+  const std::int64_t days = DaysFromCivil(now.year, now.month, now.day) - DaysFromCivil(2016, 1, 1);
+  const std::int64_t secs = days * 86400 + now.hour * 3600 + now.minute * 60 + now.second;
+  return static_cast<int>(secs / 86400);  // integer division truncates toward zero
+}
+
+int DaysFromInstall::GetToday() { return DayNumber(engine::Device::Now()); }
+
+int DaysFromInstall::GetDays(std::string_view paramName) {
+  const int today = GetToday();
+  const int stored = Prefs().GetInt(paramName, -1);
+  if (stored > 0) return today - stored;
+  Prefs().SetInt(paramName, today);
+  return 0;
+}
+
+int DaysFromInstall::CountRun(int& counter, const std::string& key) {
+  if (counter < 0) {
+    counter = Prefs().GetInt(key, 0) + 1;
+    Prefs().SetInt(key, counter);
+  }
+  return counter;
+}
+
+int DaysFromInstall::GetRunVersionCount() { return CountRun(runVersionCount, VersionKey("RCNT_")); }
+
+int DaysFromInstall::GetRunTotalCount() { return CountRun(runTotalCount, "RCNT"); }
+
+void DaysFromInstall::UpdateRunDayCount() {
+  const std::string key = VersionKey("RDCNT_");
+  const int today = GetToday();
+  auto& prefs = Prefs();
+  if (runDayVersionCount < 0) {
+    runDayCount = prefs.GetInt("RDCNT", 0);
+    runDayVersionCount = prefs.GetInt(key, 0);
+    lastRunDate = prefs.GetInt("LASTD", 0);
+  }
+  if (lastRunDate < today) {
+    ++runDayCount;
+    ++runDayVersionCount;
+    lastRunDate = today;
+    prefs.SetInt("RDCNT", runDayCount);
+    prefs.SetInt(key, runDayVersionCount);
+    prefs.SetInt("LASTD", lastRunDate);
+    prefs.Flush();
+  } else if (runDayVersionCount == 0) {
+    runDayVersionCount = 1;
+    prefs.SetInt(key, runDayVersionCount);
+    prefs.Flush();
+  }
+}
+
+int DaysFromInstall::GetRunDayCount() {
+  UpdateRunDayCount();
+  return runDayCount > 0 ? runDayCount : 1;
+}
+
+int DaysFromInstall::GetRunDayVersionCount() {
+  UpdateRunDayCount();
+  return runDayVersionCount > 0 ? runDayVersionCount : 1;
+}
+
+std::string DaysFromInstall::DaysBucket(int days) {
+  if (days <= 4) return std::to_string(days);
+  if (days <= 9) return "5-9";
+  if (days <= 19) return "10-19";
+  if (days <= 29) return "20-29";
+  if (days <= 59) return "30-60";
+  if (days <= 89) return "60-90";
+  if (days <= 179) return "90-180";
+  if (days <= 364) return "180-365";
+  return "366";
+}
+
+std::string DaysFromInstall::GetDaysStr() { return "day_" + DaysBucket(GetDays("InstallDay")); }
+
+void DaysFromInstall::Start() {
+  GetDays("InstallDay");
+  GetRunVersionCount();
+  GetRunTotalCount();
+  UpdateRunDayCount();
+}
+
+void DaysFromInstall::ResetForTests() {
+  runVersionCount = runTotalCount = runDayCount = runDayVersionCount = lastRunDate = -1;
+}
+
+}  // namespace app
