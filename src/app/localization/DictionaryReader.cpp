@@ -56,14 +56,14 @@ std::optional<std::pair<std::string, std::string>> DictionaryReader::ReadPair() 
   return std::nullopt;
 }
 
-std::map<std::string, std::string> DictionaryReader::ReadDictionary() {
-  std::map<std::string, std::string> dict;
+std::map<std::string, std::string, std::less<>> DictionaryReader::ReadDictionary() {
+  std::map<std::string, std::string, std::less<>> dict;
   while (auto pair = ReadPair()) dict[std::move(pair->first)] = std::move(pair->second);
   return dict;
 }
 
-std::map<std::string, float> DictionaryReader::ReadDictionaryFloat() {
-  std::map<std::string, float> dict;
+std::map<std::string, float, std::less<>> DictionaryReader::ReadDictionaryFloat() {
+  std::map<std::string, float, std::less<>> dict;
   while (auto pair = ReadPair())
     if (auto number = ParseInvariantFloat(pair->second)) dict[std::move(pair->first)] = *number;
   return dict;

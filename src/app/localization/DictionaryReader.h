@@ -27,8 +27,8 @@ class DictionaryReader {
   std::optional<std::string> ReadLine();
   static std::string ReadLine(const std::string& buffer, std::int32_t start, std::int32_t count);
 
-  std::map<std::string, std::string> ReadDictionary();
-  std::map<std::string, float> ReadDictionaryFloat();
+  std::map<std::string, std::string, std::less<>> ReadDictionary();
+  std::map<std::string, float, std::less<>> ReadDictionaryFloat();
 
   // A number in the invariant culture with every number style: white space around, a leading
   // sign, ',' as a group separator in the whole part, a decimal point, an exponent.
