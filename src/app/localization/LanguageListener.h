@@ -3,7 +3,8 @@
 // Subscribe, removed by Unsubscribe or when the holder is destroyed, so a destroyed component is
 // never called back.
 #include <functional>
-#include <memory>
+
+#include "app/localization/ChangeEvent.h"
 
 namespace app {
 
@@ -17,10 +18,11 @@ class LanguageListener {
   // Replaces an earlier subscription of this holder.
   void Subscribe(std::function<void()> onLanguageChanged);
   void Unsubscribe();
-  bool Subscribed() const { return static_cast<bool>(_subscription); }
+  bool Subscribed() const { return _event != nullptr; }
 
  private:
-  std::shared_ptr<void> _subscription;
+  ChangeEvent* _event = nullptr;  // the service's event outlives every holder
+  ChangeEvent::ListenerId _id = 0;
 };
 
 }  // namespace app

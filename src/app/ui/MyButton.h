@@ -102,7 +102,7 @@ class MyButton : public engine::Component {
   void OnFadeFinished();
 
   bool _isWorking = false;
-  bool _timedShowingRunning = false;
+  engine::SequenceId _timedShowing = 0;
 };
 
 }  // namespace app

@@ -28,9 +28,11 @@ class SettingsOnOff : public engine::Component {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void OnToggleChanged(bool isOn);
+  int _listenerId = 0;
 };
 
 }  // namespace app
