@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/ResourceStore.h"
+#include "engine/fakes/FakeBackend.h"
+#include "support/TestWorld.h"
+
+using namespace engine;
+using testing_support::TempDir;
+
+namespace {
+
+class Resources : public testing::Test {
+ protected:
+  TempDir assets;
+  fakes::FakeImageCodec images;
+  fakes::FakeAudioDevice audio;
+  ResourceStore store{assets.Path(), &images, &audio};
+
+  void SetUp() override {
+    Write("Pics/cat.png", "image 4 2");
+    Write("Pics/broken.jpg", "not a picture");
+    Write("Sounds/moo.ogg", "sound 1.5");
+    Write("Sounds/baa.wav", "sound 0.5");
+    Write("Sounds/broken.ogg", "noise");
+    Write("Texts/note.txt", "hello");
+    Write("outside.txt", "kept out of reach");
+  }
+  void Write(const std::string& path, const std::string& bytes) {
+    const auto file = assets.Path() / path;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+  }
+};
+
+TEST_F(Resources, TwoLoadsShareOneAsset) {
+  auto first = store.LoadTexture("Pics/cat");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Width(), 4);
+  EXPECT_EQ(first->Height(), 2);
+  EXPECT_EQ(store.LoadTexture("Pics/cat"), first);
+  auto clip = store.LoadAudio("Sounds/moo");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_FLOAT_EQ(clip->Length(), 1.5f);
+  EXPECT_EQ(clip->Name(), "moo");
+  EXPECT_EQ(store.LoadAudio("Sounds/moo"), clip);
+  EXPECT_EQ(store.LoadText("Texts/note")->Text(), "hello");
+  EXPECT_EQ(store.CachedCount(), 3);
+}
+
+TEST_F(Resources, ReleaseAndUnloadUnusedAssetsDropWhatNothingHolds) {
+  auto held = store.LoadTexture("Pics/cat");
+  store.LoadAudio("Sounds/moo");
+  store.LoadText("Texts/note");
+  EXPECT_EQ(store.UnloadUnusedAssets(), 2);
+  EXPECT_EQ(store.CachedCount(), 1);
+  store.Release(held);
+  EXPECT_EQ(store.CachedCount(), 0);
+  EXPECT_NE(store.LoadTexture("Pics/cat"), held);  // loaded anew
+}
+
+TEST_F(Resources, MissingFilesAreNothingWithoutAnyMessage) {
+  LogCapture log;
+  EXPECT_EQ(store.LoadTexture("Pics/dog"), nullptr);
+  EXPECT_EQ(store.LoadAudio("Pics/cat"), nullptr);  // a picture is no sound
+  EXPECT_EQ(store.LoadText("Texts/none"), nullptr);
+  EXPECT_EQ(store.LoadText("../outside"), nullptr);
+  EXPECT_EQ(store.LoadText("/etc/hostname"), nullptr);
+  EXPECT_EQ(store.LoadText("Texts\\note"), nullptr);
+  EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(Resources, AnUndecodableFileIsNothingWithOneErrorNamingItsPath) {
+  struct Case {
+    const char* path;
+    std::function<bool()> loadsNothing;
+  };
+  const Case cases[] = {
+      {"Pics/broken", [this] { return store.LoadTexture("Pics/broken") == nullptr; }},
+      {"Sounds/broken", [this] { return store.LoadAudio("Sounds/broken") == nullptr; }},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    EXPECT_TRUE(c.loadsNothing()) << c.path;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.path;
+    EXPECT_TRUE(log.Contains(c.path)) << log.Lines()[0];
+  }
+}
+
+TEST_F(Resources, AFolderOfSoundsLoadsSortedByName) {
+  LogCapture log;
+  const auto clips = store.LoadAllAudio("Sounds");
+  ASSERT_EQ(clips.size(), 2u);
+  EXPECT_EQ(clips[0]->Name(), "baa");
+  EXPECT_EQ(clips[1]->Name(), "moo");
+  EXPECT_TRUE(log.Contains("Sounds/broken"));
+  EXPECT_TRUE(store.LoadAllAudio("Nowhere").empty());
+}
+
+}  // namespace
