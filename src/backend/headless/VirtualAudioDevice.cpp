@@ -65,8 +65,10 @@ double VirtualAudioDevice::Now() const { return _paused ? _pausedAt : _nowSecs()
 double VirtualAudioDevice::PlayedSecs(const Voice& voice) const { return Now() - voice.startSecs; }
 
 // A voice ends after exactly length / pitch seconds: played at [start, start + length / pitch).
+// The margin keeps frame times such as 30 * (1 / 60.0) on the right side of the end.
 bool VirtualAudioDevice::Playing(const Voice& voice) const {
-  return voice.loop || PlayedSecs(voice) < static_cast<double>(voice.data->LengthSecs()) / voice.pitch;
+  constexpr double MARGIN_SECS = 1e-9;
+  return voice.loop || PlayedSecs(voice) < static_cast<double>(voice.data->LengthSecs()) / voice.pitch - MARGIN_SECS;
 }
 
 void VirtualAudioDevice::ForgetFinished() {

@@ -28,7 +28,7 @@ void SdlEventTranslator::SetGeometry(engine::Vector2 windowSize, engine::Vector2
 }
 
 engine::Vector2 SdlEventTranslator::FromWindow(float x, float y) const {
-  return FromNormalized(x / _windowSize.x, y / _windowSize.y);
+  return {x * _outputSizePx.x / _windowSize.x, _outputSizePx.y - y * _outputSizePx.y / _windowSize.y};
 }
 
 engine::Vector2 SdlEventTranslator::FromNormalized(float x, float y) const {

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "backend/sdl/SdlRenderer.h"
+
+using backend::SdlRenderer;
+using engine::Color;
+using engine::Vector2;
+using engine::Vertex;
+
+namespace {
+
+using Rgba = std::array<int, 4>;
+
+class SoftwareRenderer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    renderer = SdlRenderer::CreateSoftware([this] { return screen; });
+    ASSERT_TRUE(renderer);
+  }
+  Rgba At(int x, int y) {
+    const std::uint8_t* p = frame.Pixel(x, y);
+    return {p[0], p[1], p[2], p[3]};
+  }
+  void Finish() {
+    renderer->EndFrame();
+    ASSERT_TRUE(renderer->ReadPixels(frame));
+  }
+  // An axis-aligned quad from (x0, y0) to (x1, y1) in target pixels, top-left origin.
+  void Quad(engine::TextureId texture, float x0, float y0, float x1, float y1, Color color) {
+    const std::array<Vertex, 4> v{Vertex{{x0, y0}, color, {0, 0}}, Vertex{{x1, y0}, color, {1, 0}},
+                                  Vertex{{x1, y1}, color, {1, 1}}, Vertex{{x0, y1}, color, {0, 1}}};
+    const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+    renderer->DrawTriangles(texture, v, indices, engine::BlendMode::Alpha);
+  }
+  Vector2 screen{64, 48};
+  std::unique_ptr<SdlRenderer> renderer;
+  engine::Image frame;
+};
+
+TEST_F(SoftwareRenderer, DrawsAColouredQuadOnExactlyItsPixels) {
+  renderer->BeginFrame();
+  renderer->Clear(Color::Black());
+  Quad(0, 10, 5, 20, 25, Color(1, 0, 0, 1));
+  Finish();
+  ASSERT_EQ(frame.width, 64);
+  ASSERT_EQ(frame.height, 48);
+  EXPECT_EQ(At(10, 5), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(At(19, 24), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(At(15, 15), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(At(9, 15), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(At(20, 15), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(At(15, 4), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(At(15, 25), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(SoftwareRenderer, BlendsAHalfTransparentQuadOverTheBackground) {
+  renderer->BeginFrame();
+  renderer->Clear(Color(0, 0, 1, 1));
+  Quad(0, 0, 0, 64, 48, Color(1, 1, 1, 0.5f));
+  Finish();
+  const Rgba p = At(30, 30);
+  EXPECT_NEAR(p[0], 128, 1);
+  EXPECT_NEAR(p[2], 255, 1);
+}
+
+TEST_F(SoftwareRenderer, ClearFillsOnlyTheClipRectangle) {
+  renderer->BeginFrame();
+  renderer->Clear(Color::Black());
+  renderer->SetClipRect(engine::RectInt{8, 8, 16, 8});
+  renderer->Clear(Color(0, 1, 0, 1));
+  Quad(0, 0, 0, 64, 48, Color(1, 0, 0, 1));  // clipped to the same rectangle
+  renderer->SetClipRect(engine::RectInt{30, 30, 4, 4});
+  renderer->Clear(Color(0, 0, 1, 1));
+  Finish();
+  EXPECT_EQ(At(8, 8), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(At(23, 15), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(At(24, 15), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(At(8, 16), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(At(31, 31), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(At(34, 34), (Rgba{0, 0, 0, 255}));
+}
+
+TEST_F(SoftwareRenderer, DrawsATextureTintedAndARenderTargetOntoTheScreen) {
+  engine::Image picture;
+  picture.Resize(2, 1);
+  const std::array<std::uint8_t, 8> pixels{255, 255, 255, 255, 0, 255, 0, 255};  // white | green
+  std::copy(pixels.begin(), pixels.end(), picture.rgba.begin());
+  const engine::TextureId texture = renderer->CreateTexture(picture, false);
+  const engine::TextureId target = renderer->CreateRenderTarget(16, 16);
+  ASSERT_NE(texture, 0u);
+  ASSERT_NE(target, 0u);
+
+  renderer->BeginFrame();
+  renderer->SetTarget(target);
+  renderer->Clear(Color(1, 1, 0, 1));
+  renderer->SetTarget(0);
+  renderer->Clear(Color::Black());
+  Quad(texture, 0, 0, 32, 16, Color(1, 0, 1, 1));  // magenta tint: white -> magenta, green -> black
+  Quad(target, 40, 20, 56, 36, Color::White());
+  Finish();
+  EXPECT_EQ(At(4, 8), (Rgba{255, 0, 255, 255}));
+  EXPECT_EQ(At(28, 8), (Rgba{0, 0, 0, 255}));
+  EXPECT_EQ(At(48, 28), (Rgba{255, 255, 0, 255}));
+  renderer->DestroyTexture(texture);
+  renderer->DestroyTexture(target);
+  EXPECT_EQ(renderer->TextureCount(), 0);
+}
+
+TEST_F(SoftwareRenderer, TheScreenFollowsTheScreenSize) {
+  renderer->BeginFrame();
+  renderer->Clear(Color::White());
+  Finish();
+  screen = {20, 10};
+  EXPECT_EQ(renderer->OutputSizePx(), screen);
+  renderer->BeginFrame();
+  renderer->Clear(Color::Black());
+  Finish();
+  EXPECT_EQ(frame.width, 20);
+  EXPECT_EQ(frame.height, 10);
+  EXPECT_EQ(At(19, 9), (Rgba{0, 0, 0, 255}));
+}
+
+}  // namespace
