@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "TavimoProcess.h"
+#include "engine/PreferenceStore.h"
+#include "support/TestWorld.h"
+
+using scenarios::ReadFile;
+using scenarios::RunTavimo;
+using scenarios::TavimoProcess;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string USAGE_START = "usage: tavimo ";
+
+class Launch : public ::testing::Test {
+ protected:
+  fs::path Scratch() const { return dir.Path(); }
+  std::string Content() const { return TavimoProcess::Content(dir.Path()).string(); }
+  std::string DataDir() const { return (dir.Path() / "data").string(); }
+  fs::path WriteScript(const std::string& text) const {
+    const fs::path path = dir.Path() / "script.txt";
+    std::ofstream(path) << text;
+    return path;
+  }
+  // A headless run with the content tree and a private data folder.
+  std::vector<std::string> Headless(std::vector<std::string> more) const {
+    std::vector<std::string> args{"--headless", "--assets", Content(), "--data-dir", DataDir()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+  TempDir dir;
+};
+
+bool IsPng(const fs::path& path) {
+  const std::string bytes = ReadFile(path);
+  return bytes.size() > 8 && bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0;
+}
+
+TEST_F(Launch, AnUnknownOptionOrABadValueExitsTwoWithTheUsageLine) {
+  const std::vector<std::vector<std::string>> cases{
+      {"--bogus"},
+      {"--size", "0x720"},
+      {"--size", "1280"},
+      {"--date", "2023-02-29"},
+      {"--date", "23-2-1"},
+      {"--seed", "-1"},
+      {"--frames", "many"},
+      {"--system-language", "klingon"},
+      {"--scene"},
+      {"--script", "s.txt"},  // scripts drive headless runs only
+      {"prefs", "--headless"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[0]);
+    const auto result = RunTavimo(args, Scratch());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(USAGE_START), std::string::npos) << result.err;
+  }
+}
+
+TEST_F(Launch, HelpAndVersionPrintAndExitZero) {
+  const auto version = RunTavimo({"--version"}, Scratch());
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "tavimo 9.4.2\n");
+  const auto help = RunTavimo({"--help"}, Scratch());
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* option : {"--data-dir", "--assets", "--system-language", "--size", "--seed", "--date", "--log",
+                             "--headless", "--script", "--screenshot", "--frames", "--scene", "prefs"})
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(Launch, AMissingAssetsFolderExitsOneNamingIt) {
+  const std::string missing = (Scratch() / "no-such-content").string();
+  const auto result = RunTavimo({"--headless", "--frames", "1", "--assets", missing}, Scratch());
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err, "tavimo: assets folder not found: " + missing + "\n");
+}
+
+TEST_F(Launch, AMalformedScriptExitsTwoNamingTheLineBeforeRunningAnything) {
+  const fs::path script = WriteScript("frames 1\nscreenshot " + (Scratch() / "never.png").string() + "\ntap 10\n");
+  const auto result = RunTavimo(Headless({"--script", script.string()}), Scratch());
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.err.find("script:3: 'tap' needs X Y (two numbers) or NAME"), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(Scratch() / "never.png"));
+}
+
+TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshots) {
+  const fs::path during = Scratch() / "during.png", after = Scratch() / "after.png", log = Scratch() / "log.txt";
+  const fs::path script = WriteScript("frames 5\ntap TapMe\nscreenshot " + during.string() + "\nwait 0.5\n");
+  const auto result = RunTavimo(
+      Headless({"--script", script.string(), "--screenshot", after.string(), "--log", log.string()}), Scratch());
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(IsPng(during));
+  EXPECT_TRUE(IsPng(after));
+  EXPECT_NE(ReadFile(log).find("Demo: tapped"), std::string::npos);
+}
+
+TEST_F(Launch, AScriptNamingAMissingObjectExitsThree) {
+  const fs::path script = WriteScript("frames 2\ntap Nowhere\n");
+  const auto result = RunTavimo(Headless({"--script", script.string()}), Scratch());
+  EXPECT_EQ(result.exitCode, 3);
+  EXPECT_NE(result.err.find("script:2: no object named Nowhere"), std::string::npos) << result.err;
+}
+
+TEST_F(Launch, TwoRunsWithTheSameSeedGiveIdenticalLogsAndPictures) {
+  const fs::path out = Scratch() / "out";
+  const fs::path script = WriteScript("frames 10\ntap TapMe\ndrag 100 600 900 200 0.5\nscreenshot " +
+                                      (out / "mid.png").string() + "\nwait 1.25\n");
+  std::vector<std::string> logs, pictures;
+  for (int run = 0; run < 2; ++run) {
+    fs::remove_all(out);
+    fs::remove_all(DataDir());
+    fs::create_directories(out);
+    const auto result = RunTavimo(Headless({"--seed", "42", "--date", "2024-02-29", "--script", script.string(),
+                                            "--log", (out / "log.txt").string(), "--screenshot",
+                                            (out / "end.png").string()}),
+                                  Scratch());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    logs.push_back(ReadFile(out / "log.txt"));
+    pictures.push_back(ReadFile(out / "mid.png") + ReadFile(out / "end.png"));
+  }
+  EXPECT_NE(logs[0].find("Demo: tapped"), std::string::npos);
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+TEST_F(Launch, PrefsListsEveryKeySortedWithTypesAndEscapes) {
+  {
+    engine::PreferenceStore store(fs::path(DataDir()) / "preferences.sqlite");
+    store.SetString("b.text", "two\tparts\non two lines \\ end");
+    store.SetInt("a.count", -7);
+    store.SetFloat("c.volume", 0.25f);
+    store.SetString("Capital", "");
+    ASSERT_TRUE(store.Flush());
+  }
+  const auto result = RunTavimo({"prefs", "--data-dir", DataDir()}, Scratch());
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out,
+            "Capital\tstring\t\n"
+            "a.count\tint\t-7\n"
+            "b.text\tstring\ttwo\\tparts\\non two lines \\\\ end\n"
+            "c.volume\tfloat\t0.25\n");
+}
+
+TEST_F(Launch, PrefsOfAnEmptyDataFolderPrintNothingAndCreateNothing) {
+  const auto result = RunTavimo({"prefs", "--data-dir", DataDir()}, Scratch());
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "");
+  EXPECT_FALSE(fs::exists(DataDir()));
+}
+
+TEST_F(Launch, SigtermEndsAHeadlessRunCleanly) {
+  const fs::path log = Scratch() / "log.txt";
+  TavimoProcess run(Headless({"--log", log.string()}), Scratch());
+  for (int i = 0; i < 200 && ReadFile(log).find("tavimo 9.4.2") == std::string::npos; ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  run.Signal(SIGTERM);
+  const auto result = run.Wait();
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include "TavimoProcess.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace scenarios {
+
+std::filesystem::path TavimoProcess::Binary() {
+  const char* binary = std::getenv("TAVIMO_BINARY");
+  if (!binary || !*binary) throw std::runtime_error("TAVIMO_BINARY is not set");
+  return binary;
+}
+
+std::filesystem::path TavimoProcess::Content(const std::filesystem::path& scratch) {
+  const char* content = std::getenv("TAVIMO_CONTENT");
+  if (content && std::filesystem::is_directory(content)) return content;
+  const std::filesystem::path empty = scratch / "empty-content";
+  std::filesystem::create_directories(empty);
+  return empty;
+}
+
+TavimoProcess::TavimoProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch)
+    : _out(scratch / "stdout.txt"), _err(scratch / "stderr.txt") {
+  const std::string binary = Binary().string();
+  std::vector<std::string> all{binary};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 1, _out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, 2, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const int error = posix_spawn(&_pid, binary.c_str(), &files, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&files);
+  if (error != 0) throw std::runtime_error("cannot start " + binary);
+}
+
+TavimoProcess::~TavimoProcess() {
+  if (_pid > 0) {
+    kill(_pid, SIGKILL);
+    waitpid(_pid, nullptr, 0);
+  }
+}
+
+void TavimoProcess::Signal(int signal) { kill(_pid, signal); }
+
+ProcessResult TavimoProcess::Wait() {
+  int status = 0;
+  waitpid(_pid, &status, 0);
+  _pid = -1;
+  ProcessResult result;
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.out = ReadFile(_out);
+  result.err = ReadFile(_err);
+  return result;
+}
+
+ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+  return TavimoProcess(args, scratch).Wait();
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace scenarios

@@ -1,0 +1,40 @@
+#pragma once
+// Runs the real `tavimo` binary (path in TAVIMO_BINARY) and collects what it printed.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace scenarios {
+
+struct ProcessResult {
+  int exitCode = -1;  // -1: killed by a signal
+  std::string out;
+  std::string err;
+};
+
+class TavimoProcess {
+ public:
+  static std::filesystem::path Binary();
+  // The content tree in TAVIMO_CONTENT when it was built, else an empty folder in `scratch`.
+  static std::filesystem::path Content(const std::filesystem::path& scratch);
+
+  // Starts tavimo with `args`; stdout and stderr go to files in `scratch`.
+  TavimoProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+  ~TavimoProcess();
+  TavimoProcess(const TavimoProcess&) = delete;
+  TavimoProcess& operator=(const TavimoProcess&) = delete;
+
+  void Signal(int signal);
+  ProcessResult Wait();
+
+ private:
+  std::filesystem::path _out, _err;
+  int _pid = -1;
+};
+
+// Runs tavimo to its end.
+ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+
+std::string ReadFile(const std::filesystem::path& path);
+
+}  // namespace scenarios
