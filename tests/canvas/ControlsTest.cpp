@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CanvasFixture.h"
+#include "canvas/CanvasText.h"
+#include "canvas/Dropdown.h"
+#include "canvas/Toggle.h"
+#include "canvas/ToggleGroup.h"
+
+namespace canvas_tests {
+namespace {
+
+using engine::Vector2;
+
+class ToggleTest : public CanvasFixture {
+ protected:
+  canvas::Toggle* AddToggle(Vector2 center) {
+    auto* background = AddImage("Toggle", center, {80, 80});
+    auto* toggle = background->Owner().AddComponent<canvas::Toggle>();
+    toggle->checkMark = AddImage("Check", {40, 40}, {60, 60}, &background->Owner());
+    toggle->onValueChanged.AddListener([this, toggle](bool on) { changes.push_back({toggle, on}); });
+    return toggle;
+  }
+  struct Change {
+    canvas::Toggle* toggle;
+    bool on;
+    bool operator==(const Change&) const = default;
+  };
+  std::vector<Change> changes;
+};
+
+TEST_F(ToggleTest, ClickFlipsTheToggleAndRaisesTheNewValue) {
+  canvas::Toggle* toggle = AddToggle({300, 300});
+  Tap({300, 300});
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_TRUE(toggle->checkMark->Enabled());
+  Tap({300, 300});
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_FALSE(toggle->checkMark->Enabled());
+  EXPECT_EQ(changes, (std::vector<Change>{{toggle, true}, {toggle, false}}));
+}
+
+TEST_F(ToggleTest, SettingTheCurrentValueOrSettingWithoutNotifyRaisesNothing) {
+  canvas::Toggle* toggle = AddToggle({300, 300});
+  toggle->SetIsOn(false);
+  toggle->SetIsOnWithoutNotify(true);
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_TRUE(toggle->checkMark->Enabled());
+  toggle->SetIsOn(true);
+  EXPECT_TRUE(changes.empty());
+  toggle->interactable = false;
+  Tap({300, 300});
+  EXPECT_TRUE(toggle->IsOn());
+}
+
+TEST_F(ToggleTest, GroupKeepsOneToggleOn) {
+  auto* group = root->AddComponent<canvas::ToggleGroup>();
+  canvas::Toggle* a = AddToggle({300, 300});
+  canvas::Toggle* b = AddToggle({500, 300});
+  a->group = b->group = group;
+  a->SetIsOn(true);
+  changes.clear();
+  Tap({500, 300});
+  EXPECT_EQ(changes, (std::vector<Change>{{a, false}, {b, true}}));
+  Tap({500, 300});
+  EXPECT_TRUE(b->IsOn()) << "the toggle that is on stays on";
+  group->allowSwitchOff = true;
+  Tap({500, 300});
+  EXPECT_FALSE(b->IsOn());
+}
+
+class DropdownTest : public CanvasFixture {
+ protected:
+  DropdownTest() {
+    auto* box = AddImage("Dropdown", {400, 800}, {300, 60});
+    dropdown = box->Owner().AddComponent<canvas::Dropdown>();
+    auto* caption = AddRect("Caption", {150, 30}, {300, 60}, &box->Owner())->AddComponent<canvas::CanvasText>();
+    dropdown->captionText = caption;
+    dropdown->itemHeight = 50;
+    dropdown->AddOptions({{"English", nullptr}, {"Polski", nullptr}, {"Deutsch", nullptr}});
+    dropdown->onValueChanged.AddListener([this](int index) { changes.push_back(index); });
+  }
+  std::string Caption() const { return dropdown->captionText->text; }
+  // The centre of option `index` of the open list (which hangs below the drop-down's box).
+  Vector2 Option(int index) const { return {400, 770 - 25 - 50.0f * static_cast<float>(index)}; }
+  canvas::Dropdown* dropdown;
+  std::vector<int> changes;
+};
+
+TEST_F(DropdownTest, ShowsTheSelectedOptionAndRaisesChangesOnly) {
+  EXPECT_EQ(Caption(), "English");
+  dropdown->SetValue(2);
+  EXPECT_EQ(Caption(), "Deutsch");
+  dropdown->SetValue(2);
+  dropdown->SetValueWithoutNotify(1);
+  EXPECT_EQ(Caption(), "Polski");
+  EXPECT_EQ(changes, std::vector<int>{2});
+}
+
+TEST_F(DropdownTest, ClearingAndAddingOptionsRefreshesTheCaption) {
+  dropdown->SetValue(1);
+  dropdown->ClearOptions();
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(dropdown->Value(), 0);
+  dropdown->AddOptions({{"Русский", nullptr}});
+  EXPECT_EQ(Caption(), "Русский");
+}
+
+TEST_F(DropdownTest, ClickOpensTheListAndChoosingAnOptionSelectsItAndCloses) {
+  Tap({400, 800});
+  ASSERT_TRUE(dropdown->IsExpanded());
+  Tap(Option(1));
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(dropdown->Value(), 1);
+  EXPECT_EQ(changes, std::vector<int>{1});
+  world.Step();
+  EXPECT_EQ(root->Find("Dropdown List"), nullptr) << "the list is gone";
+}
+
+TEST_F(DropdownTest, ChoosingTheSelectedOptionRaisesNothing) {
+  Tap({400, 800});
+  Tap(Option(0));
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_TRUE(changes.empty());
+}
+
+TEST_F(DropdownTest, TapOutsideTheListClosesItWithoutAChange) {
+  Tap({400, 800});
+  // The blocker covers the canvas, under the list, over everything made before.
+  EXPECT_EQ(root->Child(root->ChildCount() - 1)->Name(), "Dropdown List");
+  Tap({1500, 200});
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_TRUE(changes.empty());
+}
+
+}  // namespace
+}  // namespace canvas_tests

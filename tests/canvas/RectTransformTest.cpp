@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "CanvasFixture.h"
+
+namespace canvas_tests {
+namespace {
+
+using engine::Rect;
+using engine::Vector2;
+
+class RectTransformTest : public CanvasFixture {
+ protected:
+  // A parent of 400 x 200 with its pivot at its lower-left corner, at (100, 100) of the canvas.
+  RectTransformTest() {
+    parent = AddRect("Parent", {100, 100}, {400, 200});
+    canvas::GetOrAddRect(*parent).pivot = {0, 0};
+    child = &canvas::GetOrAddRect(*parent->CreateChild("Child"));
+  }
+  engine::SceneObject* parent;
+  canvas::RectTransform* child;
+};
+
+struct LayoutCase {
+  const char* name;
+  Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+  Rect rect;       // expected local rect
+  Vector2 pivotAt;  // expected pivot in the parent's space
+};
+
+TEST_F(RectTransformTest, PlacesTheRectangleByAnchorsPivotAndSize) {
+  const LayoutCase cases[] = {
+      {"point anchor at the centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50},
+       {-50, -25, 100, 50}, {200, 100}},
+      {"point anchor top-right, pivot top-right, moved in", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50},
+       {-100, -50, 100, 50}, {390, 180}},
+      {"stretched over the parent", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-200, -100, 400, 200},
+       {200, 100}},
+      {"stretched and inset by 20 on each side", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-40, -40},
+       {-180, -80, 360, 160}, {200, 100}},
+      {"stretched across the width at the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 60}, {-200, 0, 400, 60},
+       {200, 10}},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    child->anchorMin = c.anchorMin;
+    child->anchorMax = c.anchorMax;
+    child->pivot = c.pivot;
+    child->anchoredPosition = c.anchoredPosition;
+    child->sizeDelta = c.sizeDelta;
+    EXPECT_EQ(child->LocalRect(), c.rect);
+    EXPECT_EQ(child->PivotInParent(), c.pivotAt);
+  }
+}
+
+TEST_F(RectTransformTest, OffsetsAreTheCornersDistancesFromTheAnchorCorners) {
+  child->StretchToParent();
+  child->SetOffsetMin({30, 10});
+  child->SetOffsetMax({-50, -20});
+  EXPECT_EQ(child->OffsetMin(), Vector2(30, 10));
+  EXPECT_EQ(child->OffsetMax(), Vector2(-50, -20));
+  // The rectangle runs from (30, 10) to (350, 180) of the parent, whose origin is its corner.
+  const Rect r = child->LocalRect();
+  const Vector2 p = child->PivotInParent();
+  EXPECT_EQ(Rect(p.x + r.x, p.y + r.y, r.width, r.height), Rect(30, 10, 320, 170));
+}
+
+TEST_F(RectTransformTest, ResizeNoticeIsRaisedOnceWhenTheSizeChangesAndNotWhenItMoves) {
+  child->StretchToParent();
+  int notices = 0;
+  child->onResize.AddListener([&] { ++notices; });
+  world.Step(2);
+  EXPECT_EQ(notices, 0) << "the first layout only records the size";
+  child->anchoredPosition = {40, 40};
+  world.Step(2);
+  EXPECT_EQ(notices, 0);
+  canvas::GetOrAddRect(*parent).sizeDelta = {500, 200};
+  world.Step(3);
+  EXPECT_EQ(notices, 1);
+}
+
+TEST_F(RectTransformTest, TheCanvasRectangleReportsAScreenResize) {
+  canvas->matchWidthOrHeight = 0;
+  int notices = 0;
+  canvas::GetOrAddRect(*root).onResize.AddListener([&] { ++notices; });
+  world.Step();
+  recorder->outputSizePx = {1440, 1080};  // 4:3: at the reference width the canvas grows taller
+  world.Step();
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(canvas::GetOrAddRect(*root).Size(), Vector2(1920, 1440));
+}
+
+}  // namespace
+}  // namespace canvas_tests
