@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "app/settings/FBARemoteConfig.h"
+#include "app/settings/MyRS.h"
+#include "engine/Log.h"
+#include "LoopbackHttpServer.h"
+#include "support/TestWorld.h"
+
+using namespace app;
+using testing_support::LoopbackHttpServer;
+using testing_support::TempDir;
+using testing_support::TestWorld;
+using testing_support::TestWorldOptions;
+
+namespace {
+
+class FBARemoteConfigTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override { FBARemoteConfig::ResetForTests(); }
+  // A new process: nothing in memory, the same data directory.
+  static void Reset() {
+    FBARemoteConfig::ResetForTests();
+    SetRemoteConfigFetchIntervalSecs(0);
+  }
+  std::unique_ptr<TestWorld> World(std::filesystem::path dataDir = {}) {
+    TestWorldOptions options;
+    options.dataDir = dataDir.empty() ? dir.Path() : dataDir;
+    return std::make_unique<TestWorld>(options);
+  }
+  // Steps frames until `done` holds; the fetch runs in real time on its worker thread.
+  static bool StepUntil(TestWorld& world, const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      world.Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+  static std::string LineStartingWith(const engine::LogCapture& log, std::string_view prefix) {
+    for (const auto& line : log.Lines())
+      if (line.starts_with(prefix)) return line;
+    return {};
+  }
+
+  TempDir dir;
+};
+
+TEST_F(FBARemoteConfigTest, AFetchedValueIsAnnouncedOnTheMainThreadAndCountsAsServerValueInTheNextRun) {
+  LoopbackHttpServer server({{"/config.json", {200, R"({"StudyCardsBetweenInterstitials": "7", "ParentalGate": false})"}}});
+  SetRemoteConfigUrl(server.Url("/config.json"));
+  engine::LogCapture log;
+  {
+    auto world = World();
+    std::thread::id raisedOn;
+    int raised = 0;
+    FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] {
+      raisedOn = std::this_thread::get_id();
+      ++raised;
+    });
+    world->Create("Remote")->AddComponent<FBARemoteConfig>();
+    EXPECT_TRUE(log.HasLine("FBARemoteConfig.Awake()"));
+    EXPECT_TRUE(log.HasLine("Fetching data..."));
+    ASSERT_TRUE(StepUntil(*world, [&] { return raised > 0; }));
+    EXPECT_EQ(raisedOn, std::this_thread::get_id());
+    EXPECT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch completed successfully!"));
+    EXPECT_NE(LineStartingWith(log, "FBARemoteConfigInit: Remote data loaded and ready (last fetch time 20"), "");
+    // The handler ran on another thread than the frames and the wait.
+    const std::string mainThread = LineStartingWith(log, "@ Main Thread: ").substr(15);
+    EXPECT_EQ(LineStartingWith(log, "@ WaitForFetchComplete Thread: ").substr(31), mainThread);
+    EXPECT_NE(LineStartingWith(log, "@ FetchComplete Thread: ").substr(24), mainThread);
+    EXPECT_EQ(MyRS::GetInt("StudyCardsBetweenInterstitials", 12), 7);
+    world->Step(5);
+    EXPECT_EQ(raised, 1);
+  }
+  Reset();
+  auto next = World();
+  EXPECT_TRUE(FBARemoteConfig::HasRemoteKey("ParentalGate"));
+  EXPECT_FALSE(MyRS::GetBool("ParentalGate", true));
+  EXPECT_TRUE(log.HasLine("* RS:> ParentalGate == False"));
+}
+
+struct FailedFetchCase {
+  const char* name;
+  LoopbackHttpServer::Response response;
+  const char* reason;
+};
+
+TEST_F(FBARemoteConfigTest, AFailedFetchIsLoggedNeverAnnouncedAndKeepsTheDefaults) {
+  const FailedFetchCase cases[] = {
+      {"missing", {404, "not here"}, "HTTP status 404"},
+      {"garbage", {200, "<html>\x01\x02 garbage"}, "not JSON"},
+      {"array", {200, "[1, 2, 3]"}, "not a JSON object"},
+      {"huge", {200, "{\"k\": \"" + std::string(70 * 1024, 'x') + "\"}"}, "larger than 65536 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Reset();
+    LoopbackHttpServer server({{"/config.json", c.response}});
+    SetRemoteConfigUrl(server.Url("/config.json"));
+    engine::LogCapture log;
+    auto world = World();
+    int raised = 0;
+    FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+    world->Create("Remote")->AddComponent<FBARemoteConfig>();
+    ASSERT_TRUE(StepUntil(*world, [&] { return log.HasLine("FBARemoteConfigInit: Fetch failed for unknown reason"); }));
+    EXPECT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch encountered an error."));
+    EXPECT_NE(FBARemoteConfig::Service().Info().error.find(c.reason), std::string::npos) << FBARemoteConfig::Service().Info().error;
+    world->Step(10);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(MyRS::GetInt("k", 3), 3);
+  }
+}
+
+TEST_F(FBARemoteConfigTest, AThrottledFetchLogsTheThrottleEndAndAsksNoServer) {
+  const auto recent = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() - 60;
+  std::ofstream(dir.Path() / "remote_config.json")
+      << R"({"values": {"A": "1"}, "fetchTimeUnixSecs": )" << recent << "}";
+  LoopbackHttpServer server({{"/config.json", {200, "{}"}}});
+  SetRemoteConfigUrl(server.Url("/config.json"));
+  SetRemoteConfigFetchIntervalSecs(3600);
+  engine::LogCapture log;
+  auto world = World();
+  int raised = 0;
+  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  world->Create("Remote")->AddComponent<FBARemoteConfig>();
+  ASSERT_TRUE(StepUntil(*world, [&] { return !LineStartingWith(log, "FBARemoteConfigInit: Fetch throttled until ").empty(); }));
+  const std::string expected = services::RemoteConfigService::FormatTime(
+      std::chrono::system_clock::time_point(std::chrono::seconds(recent + 3600)));
+  EXPECT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch throttled until " + expected));
+  world->Step(10);
+  EXPECT_EQ(raised, 0);
+  EXPECT_EQ(server.Requests(), 0);
+  EXPECT_EQ(MyRS::GetInt("A", 0), 1);  // the cached values still count
+}
+
+TEST_F(FBARemoteConfigTest, ASecondComponentLogsItsCreationButStartsNoSecondFetch) {
+  LoopbackHttpServer server({{"/config.json", {200, R"({"A": "1"})"}}});
+  SetRemoteConfigUrl(server.Url("/config.json"));
+  engine::LogCapture log;
+  auto world = World();
+  int raised = 0;
+  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  world->Create("First")->AddComponent<FBARemoteConfig>();
+  EXPECT_FALSE(FBARemoteConfig::IsFirstStart());
+  ASSERT_TRUE(StepUntil(*world, [&] { return raised == 1; }));
+  world->Create("Second")->AddComponent<FBARemoteConfig>();
+  world->Step(10);
+  EXPECT_EQ(log.Count("FBARemoteConfig.Awake()"), 2);
+  EXPECT_EQ(log.Count("Fetching data..."), 1);
+  EXPECT_EQ(log.Count("@ Main Thread: " + std::to_string(CurrentThreadNumber())), 2);
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_EQ(FBARemoteConfig::OnRemoteSettingsUpdated().Count(), 1);  // the same event, its listener kept
+}
+
+TEST_F(FBARemoteConfigTest, AnUnwritableDataDirectoryIsReportedOnceAndTheValuesLiveOnInMemory) {
+  std::ofstream(dir.Path() / "blocked") << "a file where the data folder should be";
+  LoopbackHttpServer server({{"/config.json", {200, R"({"A": "5"})"}}});
+  SetRemoteConfigUrl(server.Url("/config.json"));
+  engine::LogCapture log;
+  auto world = World(dir.Path() / "blocked");
+  int raised = 0;
+  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  world->Create("Remote")->AddComponent<FBARemoteConfig>();
+  ASSERT_TRUE(StepUntil(*world, [&] { return raised == 1; }));
+  int reports = 0;
+  for (const auto& line : log.Lines()) reports += line.find("remote values cannot be saved") != std::string::npos;
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(MyRS::GetInt("A", 0), 5);
+}
+
+TEST_F(FBARemoteConfigTest, WithoutAnAddressEveryFetchFailsAsWithoutNetwork) {
+  engine::LogCapture log;
+  auto world = World();
+  world->Create("Remote")->AddComponent<FBARemoteConfig>();
+  ASSERT_TRUE(StepUntil(*world, [&] { return log.HasLine("FBARemoteConfigInit: Fetch failed for unknown reason"); }));
+  EXPECT_EQ(FBARemoteConfig::Service().Info().error, "no remote configuration address");
+}
+
+}  // namespace
