@@ -15,7 +15,19 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+
+// A stable sort that never allocates (std::stable_sort takes a buffer from the heap): the
+// lists sorted every frame are short and stay sorted from one frame to the next.
+template <class T, class Less>
+void InsertionSort(std::vector<T>& items, Less less) {
+  for (size_t i = 1; i < items.size(); ++i) {
+    T item = items[i];
+    size_t j = i;
+    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
+    items[j] = item;
+  }
 }
+}  // namespace
 
 Engine::Engine(Backend backend, EngineConfig config) : _backend(std::move(backend)), _config(std::move(config)) {
   _previous = gCurrent;
@@ -67,8 +79,7 @@ void Engine::Frame() {
   if (_backend.platform) _backend.platform->PollEvents(_input);
   _input.BeginFrame();
 
-  std::stable_sort(_inputProcessors.begin(), _inputProcessors.end(),
-                   [](InputProcessor* a, InputProcessor* b) { return a->InputOrder() < b->InputOrder(); });
+  InsertionSort(_inputProcessors, [](InputProcessor* a, InputProcessor* b) { return a->InputOrder() < b->InputOrder(); });
   for (size_t i = 0; i < _inputProcessors.size(); ++i) {
     InputProcessor* p = _inputProcessors[i];
     auto* c = dynamic_cast<Component*>(p);
@@ -185,7 +196,7 @@ void Engine::Render() {
   Renderer* renderer = _backend.renderer.get();
   if (!renderer) return;
   renderer->BeginFrame();
-  std::stable_sort(_cameras.begin(), _cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  InsertionSort(_cameras, [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : _cameras) {
     const Vector2 target = camera->TargetSizePx();
     renderer->SetTarget(camera->targetTexture ? camera->targetTexture->Id() : 0);
@@ -196,11 +207,14 @@ void Engine::Render() {
     if (camera->clearFlags == Camera::ClearFlags::SolidColor) renderer->Clear(camera->backgroundColor);
     _drawList.clear();
     for (Renderable* r : _renderables)
-      if (camera->cullingMask & (1u << r->Owner().Layer())) _drawList.push_back(r);
-    std::stable_sort(_drawList.begin(), _drawList.end(),
-                     [](Renderable* a, Renderable* b) { return a->GetSortKey() < b->GetSortKey(); });
+      if (camera->cullingMask & (1u << r->Owner().Layer()))
+        _drawList.push_back({r, r->GetSortKey(), static_cast<int>(_drawList.size())});
+    std::sort(_drawList.begin(), _drawList.end(), [](const DrawItem& a, const DrawItem& b) {
+      return a.key != b.key ? a.key < b.key : a.order < b.order;
+    });
     RenderContext ctx{*renderer, *camera, target, viewport};
-    for (Renderable* r : _drawList) {
+    for (const DrawItem& item : _drawList) {
+      Renderable* r = item.renderable;
       renderer->SetClipRect(viewport);
       Safely(r, "Render", [&] { r->Render(ctx); });
     }

@@ -19,6 +19,7 @@
 #include "engine/Input.h"
 #include "engine/Lifetime.h"
 #include "engine/Random.h"
+#include "engine/Renderable.h"
 #include "engine/Scene.h"
 #include "engine/SequenceScheduler.h"
 #include "engine/Time.h"
@@ -30,7 +31,6 @@ class Camera;
 class Component;
 class InputProcessor;
 class PreferenceStore;
-class Renderable;
 class ResourceStore;
 class SceneObject;
 
@@ -195,7 +195,12 @@ class Engine {
   std::vector<Renderable*> _renderables;
   std::vector<InputProcessor*> _inputProcessors;
   std::vector<AnimationStepper*> _animationSteppers;
-  std::vector<Renderable*> _drawList;  // reused every frame
+  struct DrawItem {
+    Renderable* renderable;
+    Renderable::SortKey key;
+    int order;  // registration order: equal keys keep it
+  };
+  std::vector<DrawItem> _drawList;  // reused every frame
   bool _componentsDirty = false;
   bool _quit = false;
   int _sleepTimeout = -2;
