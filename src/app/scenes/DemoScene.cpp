@@ -1,4 +1,5 @@
 #include "app/scenes/DemoScene.h"
+#include "app/scenes/ProcessServices.h"
 
 #include <array>
 #include <cmath>
@@ -165,6 +166,7 @@ void BuildDemoScene(engine::Scene& scene) {
   mover->Owner().AddComponent<DemoMover>();
 
   AddCaption(scene, engine);
+  AddProcessServices(scene);
 }
 
 }  // namespace app
