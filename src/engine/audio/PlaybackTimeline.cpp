@@ -4,23 +4,21 @@
 #include <cmath>
 
 namespace engine {
-
 namespace {
-// A pitch of zero (or less) would hold the sound forever; it plays at a tiny rate instead.
-constexpr float MIN_PITCH = 0.01f;
+// Keeps frame times such as 30 * (1 / 60.0) on the right side of the end.
+constexpr double MARGIN_SECS = 1e-9;
 }  // namespace
 
 bool PlaybackTimeline::IsPlaying(double nowRealSecs) const {
-  if (lengthSecs <= 0) return false;
+  if (lengthSecs <= 0 || pitch <= 0) return false;
   if (loop) return true;
-  return (nowRealSecs - startRealSecs) * std::max(pitch, MIN_PITCH) < lengthSecs;
+  return nowRealSecs - startRealSecs < static_cast<double>(lengthSecs) / pitch - MARGIN_SECS;
 }
 
 float PlaybackTimeline::PositionSecs(double nowRealSecs) const {
-  if (lengthSecs <= 0) return 0;
-  const double played = std::max(0.0, nowRealSecs - startRealSecs) * std::max(pitch, MIN_PITCH);
-  if (loop) return static_cast<float>(std::fmod(played, static_cast<double>(lengthSecs)));
-  return static_cast<float>(std::min(played, static_cast<double>(lengthSecs)));
+  if (!IsPlaying(nowRealSecs)) return 0;
+  const double played = std::max(0.0, nowRealSecs - startRealSecs) * pitch;
+  return static_cast<float>(loop ? std::fmod(played, static_cast<double>(lengthSecs)) : played);
 }
 
 }  // namespace engine

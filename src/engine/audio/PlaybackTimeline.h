@@ -1,7 +1,8 @@
 #pragma once
-// The playing rule of a sound that nobody hears (no audio device, or a headless one): it counts
-// as playing for exactly its length divided by its pitch on the real-time clock, and forever
-// when it loops. Its position runs at `pitch` seconds of sound per real second.
+// The playing rule of a sound that nobody hears (no audio device): it plays during
+// [start, start + length / pitch) on the real-time clock, forever when it loops, and not at all
+// at a pitch of zero or less. Its position runs at `pitch` seconds of sound per real second.
+// (The headless backend's device follows the same rule.)
 namespace engine {
 
 struct PlaybackTimeline {

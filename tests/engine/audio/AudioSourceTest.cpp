@@ -47,7 +47,7 @@ TEST_P(AudioWithoutDevice, AClipCountsAsPlayingForItsLengthOnTheRealClock) {
 INSTANTIATE_TEST_SUITE_P(Lengths, AudioWithoutDevice,
                          testing::Values(SilentCase{"OneSecond", 1.0f, 1, 1, 4}, SilentCase{"TimeScaleZero", 1.0f, 1, 0, 4},
                                          SilentCase{"SlowMotion", 1.0f, 1, 0.5f, 4}, SilentCase{"DoublePitch", 1.0f, 2, 1, 2},
-                                         SilentCase{"Empty", 0.0f, 1, 1, 0}),
+                                         SilentCase{"NoPitch", 1.0f, 0, 1, 0}, SilentCase{"Empty", 0.0f, 1, 1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AudioWithoutDeviceTimes, PositionRunsOnRealTimeAndALoopPlaysUntilStopped) {
@@ -146,6 +146,17 @@ TEST_F(AudioWithDevice, PlayDoesNothingWithoutAClipOrOnASourceThatIsOff) {
   source->Play();
   source->PlayOneShot(source->clip);
   EXPECT_TRUE(world.audio->voices.empty());
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST(AudioWithoutDeviceFrames, ASoundOfThirtySixtiethsEndsExactlyAfterThirtyFrames) {
+  FakeWorld world({});
+  auto* source = world.Create("Speaker")->AddComponent<AudioSource>();
+  source->clip = MakeClip(0.5f);
+  source->Play();
+  world.Step(29);
+  EXPECT_TRUE(source->IsPlaying());
+  world.Step();
   EXPECT_FALSE(source->IsPlaying());
 }
 
