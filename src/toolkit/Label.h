@@ -46,7 +46,7 @@ class Label : public Widget {
  protected:
   void BuildMesh(WidgetMesh& mesh) override;
   void BeforeDraw() override;
-  bool SnapsToPixels() const override { return true; }
+  PixelSnap Snapping() const override { return PixelSnap::Offset; }
 
  private:
   // Sets a field that the rasterised text depends on.

@@ -106,12 +106,23 @@ void SpriteWidget::BuildSliced(MeshPart& part, const AtlasSprite& sprite) const 
   }
   const float xs[4] = {r.x, r.x + left, r.XMax() - right, r.XMax()};
   const float ys[4] = {r.y, r.y + bottom, r.YMax() - top, r.YMax()};  // bottom to top
-  const float us[4] = {static_cast<float>(px.x) / tw, static_cast<float>(px.x + sprite.borderLeft) / tw,
-                       static_cast<float>(px.x + px.width - sprite.borderRight) / tw,
-                       static_cast<float>(px.x + px.width) / tw};
-  const float vs[4] = {static_cast<float>(px.y + px.height) / th,  // bottom row of the sprite
-                       static_cast<float>(px.y + px.height - sprite.borderBottom) / th,
-                       static_cast<float>(px.y + sprite.borderTop) / th, static_cast<float>(px.y) / th};
+  float us[4] = {static_cast<float>(px.x) / tw, static_cast<float>(px.x + sprite.borderLeft) / tw,
+                 static_cast<float>(px.x + px.width - sprite.borderRight) / tw,
+                 static_cast<float>(px.x + px.width) / tw};
+  float vs[4] = {static_cast<float>(px.y + px.height) / th,  // bottom row of the sprite
+                 static_cast<float>(px.y + px.height - sprite.borderBottom) / th,
+                 static_cast<float>(px.y + sprite.borderTop) / th, static_cast<float>(px.y) / th};
+  // Borders that meet leave no middle to stretch: stretch the one texel row or column there.
+  if (us[2] - us[1] < 1 / tw) {
+    const float mid = (us[1] + us[2]) / 2;
+    us[1] = mid - 0.5f / tw;
+    us[2] = mid + 0.5f / tw;
+  }
+  if (vs[1] - vs[2] < 1 / th) {
+    const float mid = (vs[1] + vs[2]) / 2;
+    vs[1] = mid + 0.5f / th;
+    vs[2] = mid - 0.5f / th;
+  }
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const engine::Rect cell{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};

@@ -36,6 +36,7 @@ class SpriteWidget : public Widget {
 
  protected:
   void BuildMesh(WidgetMesh& mesh) override;
+  PixelSnap Snapping() const override { return PixelSnap::Corners; }
 
  private:
   void BuildSliced(MeshPart& part, const AtlasSprite& sprite) const;

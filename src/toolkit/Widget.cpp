@@ -96,10 +96,11 @@ void Widget::Render(engine::RenderContext& ctx) {
       ctx.renderer.SetClipRect(visible);
     }
   }
-  engine::Vector2 snap{0, 0};
-  if (SnapsToPixels() && !_worldPositions.empty() && !_worldPositions[0].empty()) {
+  const PixelSnap snapping = Snapping();
+  engine::Vector2 offset{0, 0};
+  if (snapping == PixelSnap::Offset && !_worldPositions.empty() && !_worldPositions[0].empty()) {
     const engine::Vector2 first = ctx.WorldToPixel(_worldPositions[0][0]);
-    snap = {std::round(first.x) - first.x, std::round(first.y) - first.y};
+    offset = {std::round(first.x) - first.x, std::round(first.y) - first.y};
   }
   for (size_t i = 0; i < _mesh.parts.size(); ++i) {
     const MeshPart& part = _mesh.parts[i];
@@ -107,7 +108,9 @@ void Widget::Render(engine::RenderContext& ctx) {
     _scratch.clear();
     for (size_t k = 0; k < part.vertices.size(); ++k) {
       const MeshVertex& v = part.vertices[k];
-      _scratch.push_back({ctx.WorldToPixel(_worldPositions[i][k]) + snap, v.color.WithAlpha(v.color.a * alpha), v.uv});
+      engine::Vector2 p = ctx.WorldToPixel(_worldPositions[i][k]) + offset;
+      if (snapping == PixelSnap::Corners) p = {std::round(p.x), std::round(p.y)};
+      _scratch.push_back({p, v.color.WithAlpha(v.color.a * alpha), v.uv});
     }
     ctx.renderer.DrawTriangles(part.texture ? part.texture->Id() : 0, _scratch, part.indices);
   }

@@ -68,8 +68,11 @@ class Widget : public engine::Renderable, public engine::AlphaTarget {
   // Called before every draw; a widget whose content depends on the screen (a label's pixel
   // size) checks it here and calls MarkAsChanged.
   virtual void BeforeDraw() {}
-  // Whether the drawn geometry is moved to whole target pixels (keeps text sharp).
-  virtual bool SnapsToPixels() const { return false; }
+  // How the drawn geometry meets the target's pixel grid: moved as a whole so that its first
+  // corner lies on a pixel (keeps text sharp), or every corner rounded (no seams between the
+  // cells of a sliced sprite).
+  enum class PixelSnap { None, Offset, Corners };
+  virtual PixelSnap Snapping() const { return PixelSnap::None; }
   // The colour to put into the mesh: the widget's colour without its alpha (applied at draw).
   engine::Color MeshColor() const { return _color.WithAlpha(1); }
 
