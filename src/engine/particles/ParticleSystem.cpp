@@ -25,14 +25,12 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   Stop();
   Clear();
-  _playing = false;
 }
 
 void ParticleSystem::Update() { Simulate(GetEngine().GetTime().deltaTime); }
 
 void ParticleSystem::Play() {
-  if (_playing) return;
-  _playing = true;
+  if (_emitting) return;
   _emitting = true;
   _burstDue = true;
   _cycleSecs = 0;
@@ -85,7 +83,6 @@ void ParticleSystem::Simulate(float deltaSecs) {
       _emitting = false;
     }
   }
-  if (!_emitting && _particles.empty()) _playing = false;
 }
 
 void ParticleSystem::Emit(int count) {

@@ -49,14 +49,14 @@ class ParticleSystem : public Renderable {
 
   std::string_view TypeName() const override { return "ParticleSystem"; }
 
-  // Starts a new first cycle; does nothing while playing.
+  // Starts a new first cycle; does nothing while emitting.
   void Play();
   // Stops emitting; living particles go on until they die.
   void Stop();
   // Removes every particle.
   void Clear();
-  bool IsPlaying() const { return _playing; }
-  bool IsEmitting() const { return _emitting; }
+  // Emitting: played, not stopped, and (unless looping) within its duration.
+  bool IsPlaying() const { return _emitting; }
   // Emitting, or particles still alive.
   bool IsAlive() const { return _emitting || !_particles.empty(); }
   const std::vector<Particle>& Particles() const { return _particles; }
@@ -77,7 +77,6 @@ class ParticleSystem : public Renderable {
   void Emit(int count);
 
   std::vector<Particle> _particles;
-  bool _playing = false;
   bool _emitting = false;
   bool _burstDue = false;
   float _cycleSecs = 0;

@@ -70,7 +70,7 @@ TEST_F(Particles, AFinishedSystemStopsEmittingAndDiesWithItsLastParticle) {
     p.startLifetime = 1.5f;
   });
   world.Step(4);
-  EXPECT_FALSE(system->IsEmitting());
+  EXPECT_FALSE(system->IsPlaying());
   EXPECT_TRUE(system->IsAlive());
   EXPECT_EQ(Count(), 3);
   world.Step(3);  // the burst of the first frame is 1.5 s old
@@ -142,7 +142,12 @@ TEST_F(Particles, StopEndsEmissionButNotTheLivingParticlesAndMaxParticlesCaps) {
   world.Step(4);
   EXPECT_EQ(Count(), 7);
   EXPECT_TRUE(system->IsAlive());
-  EXPECT_FALSE(system->IsEmitting());
+  EXPECT_FALSE(system->IsPlaying());
+  system->Clear();
+  system->Play();  // a stopped system plays again
+  world.Step();
+  EXPECT_EQ(Count(), 7);
+  EXPECT_TRUE(system->IsPlaying());
 }
 
 TEST_F(Particles, DeactivationClearsTheSystemAndActivationPlaysItAgain) {
