@@ -38,7 +38,7 @@ Engine::Engine(Backend backend, EngineConfig config) : _backend(std::move(backen
                                    : std::make_unique<PreferenceStore>(_config.dataDir / "preferences.sqlite");
   _persistentScene = std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad");
   _activeScene = std::make_unique<Scene>(*this, -1, "Untitled");
-  Log::SetTimeSource([this] { return _time.realtimeSinceStartup; });
+  Log::SetTimeSource([this] { return _logClockSecs.load(std::memory_order_relaxed); });
 }
 
 Engine::~Engine() {
@@ -76,6 +76,7 @@ void Engine::Frame() {
   } else {
     _time.Advance(_time.realtimeSinceStartup + 1.0 / 60.0);
   }
+  _logClockSecs.store(_time.realtimeSinceStartup, std::memory_order_relaxed);
   if (_backend.platform) _backend.platform->PollEvents(_input);
   _input.BeginFrame();
 

@@ -6,6 +6,7 @@
 //   animation steps -> LateUpdate -> render -> end-of-frame waits -> destroys -> scene load
 //
 // Exactly one engine is current at a time (Engine::Current()); tests make their own.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -205,6 +206,8 @@ class Engine {
   bool _quit = false;
   int _sleepTimeout = -2;
   Engine* _previous = nullptr;
+  // The log's clock: read by lines logged from worker threads, so never the frame's own field.
+  std::atomic<double> _logClockSecs{0};
 };
 
 // Shorthands for the running engine.
