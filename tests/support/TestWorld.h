@@ -19,8 +19,8 @@ class ManualClock final : public engine::Clock {
 
 struct TestWorldOptions {
   double frameSecs = 1.0 / 60.0;
-  std::filesystem::path assetsDir;
-  std::filesystem::path dataDir;
+  std::filesystem::path assetsDir{};
+  std::filesystem::path dataDir{};
   std::uint64_t seed = 1;
 };
 
