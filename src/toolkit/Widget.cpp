@@ -58,7 +58,14 @@ std::array<engine::Vector3, 4> Widget::WorldCorners() const {
           t.TransformPoint({r.XMax(), r.YMax(), 0}), t.TransformPoint({r.XMax(), r.y, 0})};
 }
 
-Panel* Widget::GetPanel() const { return Owner().GetComponentInParent<Panel>(); }
+Panel* Widget::GetPanel() const {
+  const unsigned version = GetTransform().Version();
+  if (version != _panelVersion) {
+    _panel = Owner().GetComponentInParent<Panel>();
+    _panelVersion = version;
+  }
+  return _panel.Get();
+}
 
 engine::Renderable::SortKey Widget::GetSortKey() const {
   const Panel* panel = GetPanel();

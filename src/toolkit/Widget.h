@@ -9,6 +9,7 @@
 // either by Width/Height or by its local scale (the default size is 1 x 1).
 #include <array>
 
+#include "engine/Lifetime.h"
 #include "engine/Renderable.h"
 #include "engine/animation/AlphaTarget.h"
 #include "engine/math/Color.h"
@@ -53,8 +54,12 @@ class Widget : public engine::Renderable, public engine::AlphaTarget {
   // Corners in world space: bottom-left, top-left, top-right, bottom-right.
   std::array<engine::Vector3, 4> WorldCorners() const;
 
-  // Rebuilds the cached geometry before the next draw.
-  void MarkAsChanged() { _changed = true; }
+  // Rebuilds the cached geometry before the next draw (and looks for the panel again: a panel
+  // added above a widget is seen after this or after the widget's transform chain moved).
+  void MarkAsChanged() {
+    _changed = true;
+    _panelVersion = ~0u;
+  }
   bool IsChanged() const { return _changed; }
   // The panel that draws this widget (on this object or the nearest above), if any.
   Panel* GetPanel() const;
@@ -79,6 +84,10 @@ class Widget : public engine::Renderable, public engine::AlphaTarget {
  private:
   void UpdateWorldPositions();
 
+  // The panel lookup walks the parents; it is redone only when the transform chain changed
+  // (re-parenting bumps the version too), since the sort asks for it many times per frame.
+  mutable engine::Handle<Panel> _panel;
+  mutable unsigned _panelVersion = ~0u;
   engine::Color _color = engine::Color::White();
   int _depth = 0;
   Pivot _pivot = Pivot::Center;
