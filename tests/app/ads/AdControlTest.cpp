@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/ads/FakeInstalledApps.h"
+#include "app/ads/AdControl.h"
+#include "app/content/StudyCardInfo.h"
+#include "app/settings/AppSettings.h"
+#include "app/settings/DaysFromInstall.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+#include "app/settings/CoreWorld.h"
+
+using app::AdControl;
+using app::AppInfo;
+using app::CardSetInfo;
+using ID = app::AppInfo::ID;
+
+namespace {
+
+class AdRules : public ::testing::Test {
+ protected:
+  AdRules() : fake(std::make_shared<core_test::FakeInstalledApps>()) { AppInfo::SetInstalledApps(fake); }
+  engine::PreferenceStore& Prefs() { return core.GetEngine().Prefs(); }
+
+  core_test::CoreWorld core;
+  std::shared_ptr<core_test::FakeInstalledApps> fake;
+};
+
+TEST_F(AdRules, MarkKeysAreTheTrimmedNameWithTheVersionCode) {
+  EXPECT_EQ(AdControl::AddVersionCode(" zKirrun \t"), "zKirrun_942");
+  EXPECT_EQ(AdControl::GetCardsetId(CardSetInfo("NaturalPhenomenons")), "Natural Phenomenons_942");
+}
+
+TEST_F(AdRules, ClosedMarksCountOnlyInAFullEdition) {
+  const CardSetInfo kirrun("zKirrun");
+  app::StudyCardInfo card("", "zKirrun");
+  card.demoCardInfo.demoAppId = ID::Kirrun;
+  AdControl::DisableAdForCardset(kirrun, &card);
+  EXPECT_EQ(Prefs().GetInt("zKirrun_942"), 1);
+  EXPECT_EQ(Prefs().GetInt("Kirrun_942"), 1);
+  EXPECT_TRUE(AdControl::IsAdEnabledForCardset(kirrun));
+  EXPECT_TRUE(AdControl::IsAdEnabledForStudyCard(ID::Kirrun));
+
+  AppInfo::SetCurrentProductForTests(ID::TavimoEx);
+  EXPECT_FALSE(AdControl::IsAdEnabledForCardset(kirrun));
+  EXPECT_FALSE(AdControl::IsAdEnabledForStudyCard(ID::Kirrun));
+  EXPECT_TRUE(AdControl::IsAdEnabledForCardset(CardSetInfo("zSolvey")));
+  EXPECT_TRUE(AdControl::IsAdEnabledForStudyCard(ID::Solvey));
+
+  AdControl::DisableAdForCardset(CardSetInfo("zSolvey"), nullptr);
+  EXPECT_FALSE(AdControl::IsAdEnabledForCardset(CardSetInfo("zSolvey")));
+  EXPECT_TRUE(AdControl::IsAdEnabledForStudyCard(ID::Solvey));
+}
+
+TEST_F(AdRules, AnInstalledProductOrFullEditionHasNoAdvertCard) {
+  fake->installed = {AppInfo::Get(ID::FandrowFull)->bundleId()};
+  EXPECT_FALSE(AdControl::IsAdEnabledForStudyCard(ID::Fandrow));
+  EXPECT_TRUE(AdControl::IsAdEnabledForStudyCard(ID::Yoskel));
+}
+
+TEST_F(AdRules, TheCandidateIsShownFromTheRemoteRundayOnInAFreeEdition) {
+  core.SetDate(2024, 3, 10);
+  EXPECT_FALSE(AdControl::DoShowAd());  // first day of use, threshold 2
+  EXPECT_TRUE(AdControl::DoShowAd(AdControl::DebugMode::ShowAllIgnoreRunCount));
+  core.SetDate(2024, 3, 11);
+  EXPECT_TRUE(AdControl::DoShowAd());
+  EXPECT_EQ(AdControl::FirstCrossPromoRunday(), 2);
+
+  static int runday = 0;
+  app::AppSettings::SetRemoteReaders(nullptr, [](std::string_view key, int fallback) {
+    return key == "FirstCrossPromoRunday" ? runday : fallback;
+  });
+  EXPECT_FALSE(AdControl::DoShowAd());  // 0 switches it off
+  runday = 3;
+  EXPECT_FALSE(AdControl::DoShowAd());
+
+  app::AppSettings::SetRemoteReaders(nullptr, nullptr);
+  AppInfo::SetCurrentProductForTests(ID::TavimoEx);
+  EXPECT_FALSE(AdControl::DoShowAd(AdControl::DebugMode::ShowAllIgnoreRunCount));
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// A device whose installed products a test decides; it counts the questions and launches.
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/ads/InstalledApps.h"
+
+namespace core_test {
+
+class FakeInstalledApps final : public app::InstalledApps {
+ public:
+  bool IsInstalled(std::string_view bundleId) override {
+    ++queries;
+    if (failing) throw std::runtime_error("package manager unavailable");
+    return installed.contains(std::string(bundleId));
+  }
+  std::optional<std::string> Launch(std::string_view bundleId) override {
+    launched.emplace_back(bundleId);
+    return launchFault;
+  }
+
+  std::set<std::string> installed;
+  std::vector<std::string> launched;
+  std::optional<std::string> launchFault;
+  bool failing = false;
+  int queries = 0;
+};
+
+}  // namespace core_test

@@ -1,0 +1,113 @@
+// Walks every card the free product can show, in every language, against the built content
+// tree (env TAVIMO_CONTENT), and stops at the first missing resource, naming it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "app/ads/FakeInstalledApps.h"
+#include "app/content/CardSetInfo.h"
+#include "app/content/ImageAspects.h"
+#include "app/content/StudyCards.h"
+#include "app/localization/MyLang.h"
+#include "engine/Engine.h"
+#include "engine/ResourceStore.h"
+#include "app/settings/CoreWorld.h"
+
+using app::CardSetInfo;
+using app::LangCode;
+using app::MyLang;
+using app::StudyCardInfo;
+using Kind = engine::ResourceStore::Kind;
+
+namespace {
+
+// Width and height of a JPEG file from its frame header.
+std::optional<std::pair<int, int>> JpegSize(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  auto byte = [&] { return in.get(); };
+  if (byte() != 0xFF || byte() != 0xD8) return std::nullopt;
+  while (in) {
+    int marker = byte();
+    while (marker == 0xFF) marker = byte();
+    const int length = (byte() << 8) | byte();
+    if ((marker >= 0xC0 && marker <= 0xC3) || (marker >= 0xC5 && marker <= 0xCF && marker != 0xC8 && marker != 0xCC)) {
+      byte();  // precision
+      const int height = (byte() << 8) | byte();
+      const int width = (byte() << 8) | byte();
+      return std::pair{width, height};
+    }
+    in.seekg(length - 2, std::ios::cur);
+  }
+  return std::nullopt;
+}
+
+class ContentTree : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* content = std::getenv("TAVIMO_CONTENT");
+    if (!content || !std::filesystem::exists(std::filesystem::path(content) / "MyLocalizationData_Tavimo")) {
+      if (std::getenv("CI")) FAIL() << "the content tree is missing (TAVIMO_CONTENT=" << (content ? content : "") << ")";
+      GTEST_SKIP() << "no built content tree in TAVIMO_CONTENT; build it with tools/content/build.sh";
+    }
+    core_test::ResetCoreServices();
+    testing_support::TestWorldOptions options;
+    options.assetsDir = content;
+    world.emplace(options);
+    app::AppInfo::SetInstalledApps(std::make_shared<core_test::FakeInstalledApps>());
+  }
+  void TearDown() override { core_test::ResetCoreServices(); }
+
+  bool Has(const std::string& path, Kind kind) { return world->GetEngine().Resources().Resolve(path, kind).has_value(); }
+
+  // The first gap of one card in the current language, or nothing.
+  std::optional<std::string> CheckCard(const CardSetInfo& set, const StudyCardInfo& card) {
+    const std::string lang = MyLang::CurrentLanguageStr();
+    const std::string entry = MyLang::Get(card.resName(), app::LangSection::Cards);
+    if (entry == "#" + card.resName() + "#") return "no localized name for " + card.resName() + " in " + lang;
+    if (!card.IsCardAvailableForCurrentLanguage()) return std::nullopt;  // a deliberate "#"
+    const std::string folder = card.demoCardInfo.isDemoCard ? card.demoCardInfo.demoResourcePath : set.resourcePath;
+    const std::string img = card.resNameImageSound();
+    std::string picture = folder + "/" + card.ImageResourceFolder() + "/Images/" + img;
+    if (!Has(picture, Kind::Texture)) picture = folder + "/Images/" + img;
+    const auto file = world->GetEngine().Resources().Resolve(picture, Kind::Texture);
+    if (!file) return "no picture " + picture;
+    if (const auto size = JpegSize(*file); size && size->first == size->second && !app::ImageAspects::Has(picture))
+      return "no jpg_aspects entry for " + picture;
+    if (!Has(folder + "/" + lang + "/Names/" + img, Kind::Audio)) return "no name sound " + folder + "/" + lang + "/Names/" + img;
+    if (!Has(folder + "/" + lang + "/Questions/" + card.resName(), Kind::Audio) &&
+        !Has(folder + "/" + lang + "/Questions/uniQuestion", Kind::Audio) && !Has("Common/" + lang + "/Sounds/uniQuestion", Kind::Audio))
+      return "no question for " + folder + "/" + card.resName() + " in " + lang;
+    return std::nullopt;
+  }
+
+  std::optional<std::string> CheckSet(const CardSetInfo& set) {
+    const std::string lang = MyLang::CurrentLanguageStr();
+    if (set.name().starts_with("#")) return "no localized name for the set " + set.resourcePath + " in " + lang;
+    const std::string setName = set.resourcePath + "/" + lang + "/Names/" + set.resourcePath;
+    if (!Has(setName, Kind::Audio)) return "no set name sound " + setName;
+    for (const auto& card : set.Cards())
+      if (auto gap = CheckCard(set, *card)) return gap;
+    return std::nullopt;
+  }
+
+  std::optional<testing_support::TestWorld> world;
+};
+
+TEST_F(ContentTree, EveryCardTheFreeProductShowsHasItsPictureSoundsAndNameInEveryLanguage) {
+  const char* sets[] = {"AnimalsHome", "AnimalsForest", "AnimalsWorld", "Birds", "Insects", "Underwater",
+                        "zKirrun", "zSolvey", "zMureth", "zMoreApps"};
+  int checked = 0;
+  for (int i = 0; i < app::LANG_CODE_COUNT; ++i) {
+    MyLang::SetLanguage(static_cast<LangCode>(i));
+    for (const char* id : sets) {
+      const CardSetInfo set(id);
+      checked += static_cast<int>(set.Cards().size());
+      if (auto gap = CheckSet(set)) FAIL() << *gap;
+    }
+  }
+  EXPECT_GT(checked, 7 * 60);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/ads/FakeInstalledApps.h"
+#include "app/content/StudyCards.h"
+#include "app/localization/MyLang.h"
+#include "app/settings/CoreWorld.h"
+
+using app::AppInfo;
+using app::StudyCardInfo;
+using app::StudyCards;
+using ID = app::AppInfo::ID;
+using Kind = app::DemoCardInfo::MessageKind;
+using T = app::StudyCards::TableId;
+using engine::Vector3;
+
+namespace {
+
+std::vector<std::string> Keys(T table) {
+  std::vector<std::string> keys;
+  for (const auto& card : *StudyCards::Get(table)) keys.push_back(card->resNameImageSound());
+  return keys;
+}
+
+const StudyCardInfo& Card(T table, std::string_view key) {
+  for (const auto& card : *StudyCards::Get(table))
+    if (card->resNameImageSound() == key) return *card;
+  throw std::runtime_error("no card " + std::string(key));
+}
+
+TEST(StudyCards, The46TablesHoldTheirNumberOfCards) {
+  const std::pair<T, size_t> sizes[] = {
+      {T::animalsHome, 18}, {T::animalsForest, 16}, {T::animalsWorld, 16}, {T::animalsFreeDemo, 3},
+      {T::animalsHomeEx, 18}, {T::animalsForestEx, 17}, {T::animalsWorldEx, 16}, {T::animalsBirds, 23},
+      {T::animalsUnderwater, 15}, {T::animalsInsects, 13}, {T::demoCardsMurethDemo, 6},
+      {T::demoCardsTavimoFreeDemo, 4}, {T::demoCardsTavimoFullDemo, 7}, {T::demoCardsBrennic, 9},
+      {T::demoCardsSolvey, 3}, {T::demoCardsDelloraFullDemo, 9}, {T::demoCardsKirrun, 2}, {T::delloraTransport, 22},
+      {T::delloraInstruments, 16}, {T::delloraProfessions, 19}, {T::delloraMusicalInstruments, 17},
+      {T::delloraTableware, 14}, {T::delloraFurniture, 12}, {T::delloraClothesFootwear, 20},
+      {T::delloraBuildings, 19}, {T::brennicBerries, 10}, {T::brennicFruits, 12}, {T::brennicVegetables, 15},
+      {T::brennicFlowers, 15}, {T::brennicMushrooms, 8}, {T::brennicNature, 13}, {T::brennicNaturalPhenomenons, 15},
+      {T::brennicSeasons, 12}, {T::kirrunInstruments, 5}, {T::kirrunProfessions, 5},
+      {T::kirrunMusicalInstruments, 5}, {T::kirrunTableware, 5}, {T::kirrunFurniture, 5},
+      {T::kirrunClothesFootwear, 5}, {T::kirrunBuildings, 5}, {T::solveyBerries, 5}, {T::solveyFlowers, 5},
+      {T::solveyMushrooms, 5}, {T::solveyNature, 5}, {T::solveyNaturalPhenomenons, 5}, {T::solveySeasons, 5}};
+  ASSERT_EQ(std::size(sizes), static_cast<size_t>(StudyCards::TABLE_COUNT));
+  for (const auto& [table, size] : sizes) EXPECT_EQ(StudyCards::Get(table)->size(), size) << StudyCards::TableName(table);
+  StudyCards::ResetForTests();
+}
+
+TEST(StudyCards, TheFreeProductsTablesHoldTheirKeysInOrder) {
+  EXPECT_EQ(Keys(T::animalsHome),
+            (std::vector<std::string>{"dog", "cat", "horse", "cow", "goat", "pig", "rabbit", "sheep", "donkey", "chicken",
+                                      "rooster", "camel", "guineapig", "hamster", "turkey", "lama", "goose", "duck"}));
+  EXPECT_EQ(Keys(T::animalsForest),
+            (std::vector<std::string>{"wolf", "bear", "fox", "hare", "lynx", "moose", "mouse", "raccoon", "hedgehog",
+                                      "rat", "boar", "squirrel", "polecat", "deer", "badger", "otter"}));
+  EXPECT_EQ(Keys(T::animalsWorld),
+            (std::vector<std::string>{"tiger", "elephant", "polarbear", "walrus", "sealion", "bat", "lion", "koala",
+                                      "kangaroo", "zebra", "giraffe", "monkey", "panda", "rhinoceros", "hippo",
+                                      "crocodile"}));
+  EXPECT_EQ(Keys(T::demoCardsMurethDemo), (std::vector<std::string>{"zMureth", "mu1", "mu2", "mu3", "mu4", "mu5"}));
+  StudyCards::ResetForTests();
+}
+
+TEST(StudyCards, TheQuotedFramingValuesAreExact) {
+  struct Case {
+    T table;
+    const char* key;
+    Vector3 center, scale;
+  };
+  const Case cases[] = {
+      {T::animalsHome, "pig", {-6.967f, -8.561f, 1.6f}, {}},
+      {T::animalsHomeEx, "pig", {-6.967f, -8.561f, 1.6f}, {}},
+      {T::animalsWorld, "sealion", {1.991f, -31.458f, 0}, {}},
+      {T::animalsWorldEx, "sealion", {}, {}},
+      {T::animalsForestEx, "wolf", {0, 0, 1.777f}, {}},
+      {T::animalsForest, "wolf", {}, {}},
+      {T::animalsWorld, "bat", {}, {0, 0.08f, 0.6f}},
+      {T::delloraInstruments, "wrench", {}, {0, 0.08f, -1}},
+      {T::kirrunInstruments, "wrench", {}, {0, 0.08f, -1}},
+      {T::delloraFurniture, "shelf", {}, {0, 0.09f, -0.82f}},
+      {T::delloraProfessions, "teacher", {}, {0, 0, 1}},
+      {T::demoCardsKirrun, "zKirrun", {}, {0, 0.08f, 0.77f}},
+      {T::demoCardsMurethDemo, "mu3", {}, {0, 0.08f, 0.77f}},
+      {T::animalsHome, "dog", {}, {}},
+  };
+  for (const Case& c : cases) {
+    const StudyCardInfo& card = Card(c.table, c.key);
+    EXPECT_EQ(card.imageCenter, c.center) << c.key;
+    EXPECT_EQ(card.scaleFactor, c.scale) << c.key;
+  }
+  EXPECT_NE(Card(T::animalsHome, "rabbit").imageCenter, Vector3());
+  EXPECT_NE(Card(T::delloraFurniture, "bed").scaleFactor.z, 0.0f);
+  StudyCards::ResetForTests();
+}
+
+TEST(StudyCards, RecordsCarryRussianNamesCategoriesAndDemoMarkers) {
+  EXPECT_EQ(Card(T::animalsHome, "dog").originalName, "Собака");
+  EXPECT_EQ(Card(T::animalsForest, "moose").examCategory, "deer");
+  EXPECT_EQ(Card(T::delloraBuildings, "mosque").examCategory, "cathedral");
+  EXPECT_EQ(Card(T::animalsHome, "dog").examCategory, "");
+  EXPECT_FALSE(Card(T::animalsHome, "dog").demoCardInfo.isDemoCard);
+
+  struct Case {
+    T table;
+    const char* key;
+    Kind kind;
+    ID app;
+    const char* path;
+  };
+  const Case demos[] = {{T::animalsFreeDemo, "insects", Kind::msgFullVersion, ID::TavimoEx, "Insects"},
+                        {T::demoCardsTavimoFreeDemo, "zTavimoFree", Kind::msgNone, ID::TavimoFree, "zTavimoFree"},
+                        {T::demoCardsTavimoFreeDemo, "animals_world", Kind::msgNewApplication, ID::TavimoFree, "zTavimoFree"},
+                        {T::demoCardsMurethDemo, "mu5", Kind::msgNone, ID::MurethFree, "zMureth"},
+                        {T::kirrunTableware, "Tableware", Kind::msgMoreCardsInFullVersion, ID::Dellora, "Tableware"},
+                        {T::solveySeasons, "Seasons", Kind::msgMoreCardsInFullVersion, ID::Brennic, "Seasons"}};
+  for (const Case& c : demos) {
+    const auto& demo = Card(c.table, c.key).demoCardInfo;
+    EXPECT_TRUE(demo.isDemoCard) << c.key;
+    EXPECT_EQ(demo.demoMessageKind, c.kind) << c.key;
+    EXPECT_EQ(demo.demoAppId, c.app) << c.key;
+    EXPECT_EQ(demo.demoResourcePath, c.path) << c.key;
+  }
+  EXPECT_EQ(Card(T::animalsFreeDemo, "birds").originalName, "");
+  StudyCards::ResetForTests();
+}
+
+TEST(StudyCards, SeasonPicturesShareTheSeasonsNameAndSound) {
+  const auto& seasons = *StudyCards::Get(T::brennicSeasons);
+  EXPECT_EQ(seasons[0]->resName(), "summer");
+  EXPECT_EQ(seasons[0]->resNameImageSound(), "summer1");
+  EXPECT_EQ(seasons[4]->resName(), "summer");
+  EXPECT_EQ(seasons[4]->resNameImageSound(), "summer2");
+  EXPECT_EQ(seasons[0]->originalName, "Лето");
+  StudyCards::ResetForTests();
+}
+
+TEST(StudyCards, TheTablesAreSharedSoAChangeIsSeenByEveryLaterUser) {
+  StudyCards::Get(T::animalsHome)->front()->imageCopyright.author = "someone";
+  EXPECT_EQ(app::CardSetInfo("AnimalsHome").Cards().front()->imageCopyright.author, "someone");
+  StudyCards::ResetForTests();
+}
+
+class AdvertCards : public ::testing::Test {
+ protected:
+  AdvertCards() : fake(std::make_shared<core_test::FakeInstalledApps>()) { AppInfo::SetInstalledApps(fake); }
+  std::vector<std::string> Keys() {
+    std::vector<std::string> keys;
+    for (const auto& card : StudyCards::GetAdvertCards()) keys.push_back(card->resName());
+    return keys;
+  }
+  core_test::CoreWorld core;
+  std::shared_ptr<core_test::FakeInstalledApps> fake;
+};
+
+TEST_F(AdvertCards, EnglishAndRussianListsFollowTheProductAndLanguage) {
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"zKirrun", "zSolvey", "zFandrow", "zYoskel"}));
+  app::MyLang::SetLanguage(app::LangCode::RU);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"zKirrun", "zSolvey", "zMureth", "zFandrow", "zYoskel"}));
+  app::MyLang::SetLanguage(app::LangCode::UK);
+  EXPECT_EQ(Keys().size(), 5u);
+  const auto card = StudyCards::GetAdvertCards()[2];
+  EXPECT_TRUE(card->demoCardInfo.isDemoCard);
+  EXPECT_EQ(card->demoCardInfo.demoMessageKind, Kind::msgNone);
+  EXPECT_EQ(card->demoCardInfo.demoAppId, ID::MurethFree);
+  EXPECT_EQ(card->demoCardInfo.demoResourcePath, "zMoreApps");
+  EXPECT_EQ(card->scaleFactor, Vector3(0, 0.08f, 0.77f));
+  EXPECT_NE(card, StudyCards::GetAdvertCards()[2]);  // new records at each call
+}
+
+TEST_F(AdvertCards, InstalledSiblingsAreLeftOutAndOtherProductsAdvertiseTheirOwnSiblings) {
+  fake->installed = {AppInfo::Get(ID::Dellora)->bundleId(), AppInfo::Get(ID::Yoskel)->bundleId()};
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"zSolvey", "zFandrow"}));
+  fake->installed.clear();
+  AppInfo::SetCurrentProductForTests(ID::Brennic);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"zTavimo", "zDellora", "zFandrow", "zYoskel"}));
+  AppInfo::SetCurrentProductForTests(ID::Kirrun);
+  EXPECT_EQ(Keys(), (std::vector<std::string>{"zTavimoFree", "zSolvey", "zFandrow", "zYoskel"}));
+}
+
+}  // namespace

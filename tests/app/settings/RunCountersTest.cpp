@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "app/settings/CoreWorld.h"
+#include "app/settings/AppVersion.h"
+#include "app/settings/AppVersionHistory.h"
+#include "app/settings/DaysFromInstall.h"
+#include "engine/Engine.h"
+#include "engine/PreferenceStore.h"
+
+using app::AppVersion;
+using app::AppVersionHistory;
+using app::DaysFromInstall;
+using core_test::CoreWorld;
+
+namespace {
+
+TEST(AppVersion, TheCodeReadsAsMajorMinorAndPatchWhenThereIsOne) {
+  EXPECT_EQ(AppVersion::VersionCodeToVString(940), "9.4");
+  EXPECT_EQ(AppVersion::VersionCodeToVString(942), "9.4.2");
+  EXPECT_EQ(AppVersion::VersionCodeToVString(1005), "10.0.5");
+  EXPECT_EQ(AppVersion::Version(), "9.4.2");
+  EXPECT_EQ(AppVersion::VersionPlatform(), "9.4.2 GP");
+}
+
+TEST(DaysFromInstall, DayNumbersCountWholeDaysFromTheFirstOfJanuary2016) {
+  struct Case {
+    engine::LocalDateTime when;
+    int day;
+  };
+  for (const Case& c : {Case{{2016, 1, 1, 0, 0, 0}, 0}, Case{{2016, 1, 1, 23, 59, 59}, 0}, Case{{2016, 1, 2, 0, 0, 0}, 1},
+                        Case{{2016, 3, 1, 0, 0, 0}, 60}, Case{{2017, 1, 1, 0, 0, 0}, 366},
+                        Case{{2015, 12, 31, 12, 0, 0}, 0}, Case{{2015, 12, 30, 12, 0, 0}, -1}}) {
+    EXPECT_EQ(DaysFromInstall::DayNumber(c.when), c.day) << c.when.year << "-" << c.when.month << "-" << c.when.day;
+  }
+}
+
+TEST(DaysFromInstall, EveryInstallAgeFallsIntoItsBucket) {
+  const std::pair<int, const char*> cases[] = {
+      {0, "0"},       {4, "4"},        {5, "5-9"},       {9, "5-9"},       {10, "10-19"},   {19, "10-19"},
+      {20, "20-29"},  {29, "20-29"},   {30, "30-60"},    {59, "30-60"},    {60, "60-90"},   {89, "60-90"},
+      {90, "90-180"}, {179, "90-180"}, {180, "180-365"}, {364, "180-365"}, {365, "366"},    {1000, "366"}};
+  for (const auto& [days, bucket] : cases) EXPECT_EQ(DaysFromInstall::DaysBucket(days), bucket) << days;
+}
+
+// One process after another on the same preference store.
+class RunCounters : public ::testing::Test {
+ protected:
+  void Run(int year, int month, int day) {
+    DaysFromInstall::ResetForTests();
+    AppVersionHistory::ResetForTests();
+    core.SetDate(year, month, day);
+    AppVersionHistory::InitAppVersionHistory();
+    auto* object = core.world->Create("counters");
+    object->AddComponent<DaysFromInstall>();
+    core.world->Step();
+  }
+  int Stored(std::string_view key) { return Prefs().GetInt(key, -100); }
+  engine::PreferenceStore& Prefs() { return core.GetEngine().Prefs(); }
+
+  CoreWorld core;
+};
+
+TEST_F(RunCounters, TheFirstRunOnADeviceWritesEveryCounter) {
+  Run(2024, 3, 10);
+  const int today = DaysFromInstall::DayNumber({2024, 3, 10, 12, 0, 0});
+  EXPECT_EQ(Stored("InstallDay"), today);
+  EXPECT_EQ(Stored("RCNT"), 1);
+  EXPECT_EQ(Stored("RCNT_9.4.2"), 1);
+  EXPECT_EQ(Stored("RDCNT"), 1);
+  EXPECT_EQ(Stored("RDCNT_9.4.2"), 1);
+  EXPECT_EQ(Stored("LASTD"), today);
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942");
+  EXPECT_TRUE(AppVersionHistory::IsNewInstall());
+  EXPECT_FALSE(AppVersionHistory::IsAppUpdated());
+  EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_0");
+  EXPECT_EQ(DaysFromInstall::GetRunDayCount(), 1);
+  EXPECT_EQ(DaysFromInstall::GetRunDayVersionCount(), 1);
+}
+
+TEST_F(RunCounters, ASecondRunOnTheSameDayCountsTheRunButNotTheDay) {
+  Run(2024, 3, 10);
+  Run(2024, 3, 10);
+  EXPECT_EQ(Stored("RCNT"), 2);
+  EXPECT_EQ(Stored("RCNT_9.4.2"), 2);
+  EXPECT_EQ(Stored("RDCNT"), 1);
+  EXPECT_EQ(Stored("RDCNT_9.4.2"), 1);
+  EXPECT_FALSE(AppVersionHistory::IsNewInstall());
+  EXPECT_FALSE(AppVersionHistory::IsAppUpdated());
+}
+
+TEST_F(RunCounters, ARunOnTheNextDayCountsANewDayAndTheInstallAgeGrows) {
+  Run(2024, 3, 10);
+  Run(2024, 3, 11);
+  EXPECT_EQ(Stored("RDCNT"), 2);
+  EXPECT_EQ(Stored("RDCNT_9.4.2"), 2);
+  EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_1");
+  Run(2024, 3, 15);
+  EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_5-9");
+  EXPECT_EQ(DaysFromInstall::GetRunDayCount(), 3);
+}
+
+TEST_F(RunCounters, AnAppLeftRunningPastMidnightCountsTheNewDayAtTheNextReading) {
+  Run(2024, 3, 10);
+  core.SetDate(2024, 3, 11);
+  EXPECT_EQ(DaysFromInstall::GetRunDayVersionCount(), 2);
+  EXPECT_EQ(Stored("LASTD"), DaysFromInstall::DayNumber({2024, 3, 11, 0, 0, 0}));
+}
+
+TEST_F(RunCounters, AnUpdateOnADayTheOldVersionRanCountsTheFirstDayOfTheNewVersion) {
+  const int today = DaysFromInstall::DayNumber({2024, 3, 10, 12, 0, 0});
+  Prefs().SetString("AppVersionList", "941");
+  Prefs().SetInt("RDCNT", 5);
+  Prefs().SetInt("RDCNT_9.4.1", 5);
+  Prefs().SetInt("LASTD", today);
+  Prefs().SetInt("InstallDay", today - 30);
+  Run(2024, 3, 10);
+  EXPECT_EQ(Stored("RDCNT_9.4.2"), 1);
+  EXPECT_EQ(Stored("RDCNT"), 5);
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942,941");
+  EXPECT_EQ(AppVersionHistory::AppVersions(), "942,941");
+  EXPECT_FALSE(AppVersionHistory::IsNewInstall());
+  EXPECT_TRUE(AppVersionHistory::IsAppUpdated());
+  EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_30-60");
+}
+
+TEST_F(RunCounters, AFirstRunWhereOnlyTheLastLanguageIsStoredIsAnUpdate) {
+  Prefs().SetString("R2O_lastLanguage", "RU");
+  Run(2024, 3, 10);
+  EXPECT_FALSE(AppVersionHistory::IsNewInstall());
+  EXPECT_TRUE(AppVersionHistory::IsAppUpdated());
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942");
+}
+
+TEST_F(RunCounters, BlankPiecesOfTheStoredListAreDroppedAndTheOthersKeptAsTheyStand) {
+  Prefs().SetString("AppVersionList", " ,941, 940");
+  Run(2024, 3, 10);
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942,941, 940");
+}
+
+TEST_F(RunCounters, ALaterRunOfTheSameVersionWritesNoHistory) {
+  Prefs().SetString("AppVersionList", "942,941");
+  Prefs().Flush();
+  Run(2024, 3, 10);
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942,941");
+  EXPECT_FALSE(AppVersionHistory::IsNewInstall());
+  EXPECT_FALSE(AppVersionHistory::IsAppUpdated());
+}
+
+TEST_F(RunCounters, AClockSetBackStopsDayCountingUntilItPassesTheLastDay) {
+  Run(2024, 3, 10);
+  Run(2024, 3, 8);
+  EXPECT_EQ(Stored("RDCNT"), 1);
+  Run(2024, 3, 11);
+  EXPECT_EQ(Stored("RDCNT"), 2);
+}
+
+}  // namespace
