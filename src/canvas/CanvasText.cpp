@@ -18,9 +18,10 @@ std::string CanvasText::DefaultFontPath() {
   return FONT_FALLBACK;
 }
 
-engine::TextStyle CanvasText::StyleFor(float scaleFactor, float widthUnits) const {
+engine::TextStyle CanvasText::StyleFor(float scaleFactor, float widthUnits) {
+  if (fontPath.empty() && _defaultFont.empty()) _defaultFont = DefaultFontPath();
   engine::TextStyle style;
-  style.fontPath = fontPath.empty() ? DefaultFontPath() : fontPath;
+  style.fontPath = fontPath.empty() ? _defaultFont : fontPath;
   style.sizePx = std::max(1, static_cast<int>(std::lround(fontSize * scaleFactor)));
   style.wrapWidthPx = wrap ? std::max(0, static_cast<int>(widthUnits * scaleFactor)) : 0;
   style.align = horizontalAlign == HorizontalAlign::Left     ? engine::TextStyle::Align::Left
@@ -41,7 +42,13 @@ engine::Vector2 CanvasText::PreferredSize() {
 void CanvasText::Draw(const DrawContext& ctx) {
   const float scale = ctx.canvas.ScaleFactor();
   const engine::Rect& r = ctx.localRect;
-  _texture = ctx.canvas.TextCache().Get(GetEngine().GetBackend().fonts.get(), StyleFor(scale, r.width), text);
+  const engine::TextStyle style = StyleFor(scale, r.width);
+  if (!_rasterTried || style != _textureStyle || text != _textureText) {
+    _texture = ctx.canvas.TextCache().Get(GetEngine().GetBackend().fonts.get(), style, text);
+    _textureStyle = style;
+    _textureText = text;
+    _rasterTried = true;
+  }
   if (!_texture) return;
   const float w = static_cast<float>(_texture->Width()) / scale;
   const float h = static_cast<float>(_texture->Height()) / scale;

@@ -39,8 +39,12 @@ class CanvasText : public Graphic {
   static std::string DefaultFontPath();
 
  private:
-  engine::TextStyle StyleFor(float scaleFactor, float widthUnits) const;
+  engine::TextStyle StyleFor(float scaleFactor, float widthUnits);
   std::shared_ptr<engine::Texture> _texture;  // keeps the cached raster alive
+  engine::TextStyle _textureStyle;            // what _texture shows (or failed to)
+  std::string _textureText;
+  bool _rasterTried = false;
+  std::string _defaultFont;  // resolved once
 };
 
 }  // namespace canvas
