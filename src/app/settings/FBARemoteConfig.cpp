@@ -170,9 +170,10 @@ void FBARemoteConfig::Fetch() {
 }
 
 engine::Sequence FBARemoteConfig::WaitForFetchComplete() {
-  auto flag = _fetchComplete;
-  flag->store(false);
-  co_await engine::Until([flag] { return flag->load(); });
+  // A plain pointer: the flag lives as long as this component, and so does this sequence.
+  std::atomic<bool>* done = _fetchComplete.get();
+  done->store(false);
+  co_await engine::Until([done] { return done->load(); });
   engine::Log::Info("@ WaitForFetchComplete Thread: " + std::to_string(CurrentThreadNumber()));
   OnRemoteSettingsUpdated().Invoke();
 }
