@@ -6,6 +6,7 @@
 #include "engine/Text.h"
 #include "engine/Time.h"
 #include "toolkit/SpringMath.h"
+#include "toolkit/UiCamera.h"
 #include "toolkit/UiRoot.h"
 #include "toolkit/WidgetBounds.h"
 
@@ -55,6 +56,8 @@ void MyDraggableCamera::Press(bool isPressed) {
 
 void MyDraggableCamera::Drag(engine::Vector2 delta) {
   if (!Enabled()) return;
+  // Clicks are then decided by the distance the finger moved.
+  if (auto* touch = toolkit::UiCamera::CurrentTouch()) touch->MarkDragged();
   delta *= _root ? _root->PixelSizeAdjustment() : 1.0f;
   const engine::Vector2 move{-delta.x * scale.x, -delta.y * scale.y};
   engine::Transform& trans = GetTransform();
