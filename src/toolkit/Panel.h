@@ -1,7 +1,8 @@
 #pragma once
 // Groups the widgets below it: their draw order starts with the panel's depth, their alpha is
 // multiplied by the panel's alpha, and they can be clipped to a rectangle of the panel's local
-// space. A soft clip fades the widgets out over `clipSoftness` UI units inside the edge.
+// space. With a soft clip, constraining keeps content `clipSoftness` UI units inside the edge;
+// the widgets are cut at the rectangle itself (no fade is drawn).
 #include <optional>
 
 #include "engine/Component.h"
