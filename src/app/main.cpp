@@ -13,7 +13,6 @@
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/headless/Screenshot.h"
 #include "backend/headless/ScriptRunner.h"
-#include "backend/headless/VirtualAudioDevice.h"
 #include "backend/sdl/SdlBackend.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
@@ -80,11 +79,6 @@ int RunWindowed(const app::LaunchOptions& options) {
   sdl.keepFrames = !options.screenshotFile.empty();
   auto made = backend::MakeSdlBackend(sdl);
   if (!made) return EXIT_STARTUP_FAILED;
-  if (!made->audio) {
-    engine::Clock* clock = made->clock.get();
-    made->audio = backend::VirtualAudioDevice::Create([clock] { return clock->NowSecs(); });
-    engine::Log::Warning("Audio: sounds are silent");
-  }
   engine::Engine engine(std::move(*made), app::MakeEngineConfig(options));
   app::StartApp(engine, options);
   app::RunFrameLoop(engine, options);

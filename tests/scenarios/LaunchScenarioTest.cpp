@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "TavimoProcess.h"
@@ -37,6 +38,21 @@ class Launch : public ::testing::Test {
   }
   TempDir dir;
 };
+
+// The log without the lines that report real threads and real durations (thread numbers, the
+// remote fetch that completes on a worker, load timings): everything else must repeat exactly.
+std::string RepeatableLines(const std::string& log) {
+  std::istringstream lines(log);
+  std::string out, line;
+  while (std::getline(lines, line)) {
+    const size_t stamp = line.find("] ");
+    const std::string message = stamp == std::string::npos ? line : line.substr(stamp + 2);
+    const bool real = message.starts_with("@ ") || message.starts_with("FBARemoteConfigInit: ") ||
+                      message.starts_with("* RS: fetch") || message.find(", time: ") != std::string::npos;
+    if (!real) out += line + "\n";
+  }
+  return out;
+}
 
 bool IsPng(const fs::path& path) {
   const std::string bytes = ReadFile(path);
@@ -123,7 +139,7 @@ TEST_F(Launch, TwoRunsWithTheSameSeedGiveIdenticalLogsAndPictures) {
                                             (out / "end.png").string()}),
                                   Scratch());
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    logs.push_back(ReadFile(out / "log.txt"));
+    logs.push_back(RepeatableLines(ReadFile(out / "log.txt")));
     pictures.push_back(ReadFile(out / "mid.png") + ReadFile(out / "end.png"));
   }
   EXPECT_NE(logs[0].find("Demo: tapped"), std::string::npos);

@@ -10,7 +10,12 @@ namespace backend {
 class MixerSession {
  public:
   // Null (and a warning line) when no output could be opened. `driver` empty: SDL's choice.
+  // Sets SDL's driver hint, so only for a thread that is alone in using SDL.
   static std::unique_ptr<MixerSession> Open(const std::string& driver, int voices);
+  // SDL's default output, else the "dummy" driver (sounds then play silently, in real time).
+  // Touches no hint and logs nothing, so that a worker thread can open the output while the
+  // main thread goes on with SDL's video; `note` tells what the log should say, if anything.
+  static std::unique_ptr<MixerSession> OpenDefaultOrSilent(int voices, std::string& note);
   ~MixerSession();
   MixerSession(const MixerSession&) = delete;
   MixerSession& operator=(const MixerSession&) = delete;
@@ -22,6 +27,7 @@ class MixerSession {
 
  private:
   MixerSession(int frequencyHz, int channels, int bytesPerSample, int voices);
+  static std::unique_ptr<MixerSession> OpenMixer(int voices, std::string& problem);
   int _frequencyHz;
   int _channels;
   int _bytesPerSample;

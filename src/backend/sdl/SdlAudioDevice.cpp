@@ -28,17 +28,33 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(std::unique_ptr<MixerSession> session)
-    : _session(std::move(session)), _channelOwner(static_cast<size_t>(std::max(0, _session->Voices())), 0) {}
+SdlAudioDevice::SdlAudioDevice(int voices)
+    : _opening(std::async(std::launch::async, [voices] {
+        Opened opened;
+        opened.session = MixerSession::OpenDefaultOrSilent(voices, opened.note);
+        return opened;
+      })) {}
 
 SdlAudioDevice::~SdlAudioDevice() {
+  if (_opening.valid()) _session = _opening.get().session;  // never used: nothing to report
+  if (!_session) return;
   Mix_HaltChannel(-1);
   for (auto& [id, voice] : _voices)
     if (voice.pitched) Mix_FreeChunk(voice.pitched);
 }
 
+MixerSession* SdlAudioDevice::Session() {
+  if (_opening.valid()) {
+    Opened opened = _opening.get();
+    if (!opened.note.empty()) engine::Log::Warning(opened.note);
+    _session = std::move(opened.session);
+    if (_session) _channelOwner.assign(static_cast<size_t>(std::max(0, _session->Voices())), 0);
+  }
+  return _session.get();
+}
+
 std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::uint8_t> bytes) {
-  if (bytes.empty()) return nullptr;
+  if (bytes.empty() || !Session()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (!chunk) return nullptr;
@@ -48,7 +64,7 @@ std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::u
 }
 
 // Linear resampling of 16-bit frames: `pitch` times faster, so 1 / pitch as long.
-Mix_Chunk* SdlAudioDevice::Resampled(const Mix_Chunk& chunk, float pitch, std::vector<std::uint8_t>& samples) const {
+Mix_Chunk* SdlAudioDevice::Resampled(const Mix_Chunk& chunk, float pitch, std::vector<std::uint8_t>& samples) {
   const int channels = _session->Channels();
   if (_session->BytesPerSample() != 2 || channels <= 0) return nullptr;
   const size_t frames = chunk.alen / (2u * static_cast<size_t>(channels));
@@ -73,7 +89,7 @@ Mix_Chunk* SdlAudioDevice::Resampled(const Mix_Chunk& chunk, float pitch, std::v
 engine::VoiceId SdlAudioDevice::Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch,
                                      bool loop) {
   auto* clip = dynamic_cast<ChunkData*>(data.get());
-  if (!clip || pitch <= 0) return 0;
+  if (!clip || pitch <= 0 || !Session()) return 0;
   Voice voice;
   voice.data = data;
   voice.started = std::chrono::steady_clock::now();
@@ -146,7 +162,7 @@ float SdlAudioDevice::PositionSecs(engine::VoiceId id) const {
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-  if (paused == _paused) return;
+  if (paused == _paused || !Session()) return;
   const auto now = std::chrono::steady_clock::now();
   if (paused) {
     _pausedAt = now;

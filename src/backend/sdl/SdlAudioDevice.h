@@ -1,8 +1,13 @@
 #pragma once
 // Sound through SDL2_mixer: clips decoded whole into mixer chunks, each playing voice on its own
 // mixer channel. A pitch other than 1 (rare) plays a resampled copy of the chunk.
+// Opening the sound output can take long (a sound server, or probing for a card that is not
+// there), so it happens on a worker thread while the app starts; the first call that needs the
+// output waits for it. Without an output, sounds play silently on SDL's dummy driver.
 #include <chrono>
+#include <future>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -16,7 +21,8 @@ class MixerSession;
 
 class SdlAudioDevice final : public engine::AudioDevice {
  public:
-  explicit SdlAudioDevice(std::unique_ptr<MixerSession> session);
+  // Starts opening the default output with `voices` channels.
+  explicit SdlAudioDevice(int voices);
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
@@ -41,11 +47,17 @@ class SdlAudioDevice final : public engine::AudioDevice {
     float pitch = 1;
     bool loop = false;
   };
-  Mix_Chunk* Resampled(const Mix_Chunk& chunk, float pitch, std::vector<std::uint8_t>& samples) const;
+  struct Opened {
+    std::unique_ptr<MixerSession> session;
+    std::string note;  // for the log, written on the main thread
+  };
+  MixerSession* Session();  // waits for the output the first time
+  Mix_Chunk* Resampled(const Mix_Chunk& chunk, float pitch, std::vector<std::uint8_t>& samples);
   const Voice* Find(engine::VoiceId id) const;
   void Forget(engine::VoiceId id);
   double PlayedSecs(const Voice& voice) const;
 
+  std::future<Opened> _opening;
   std::unique_ptr<MixerSession> _session;
   std::map<engine::VoiceId, Voice> _voices;
   std::vector<engine::VoiceId> _channelOwner;

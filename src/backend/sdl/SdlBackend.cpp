@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include "backend/sdl/MixerSession.h"
 #include "backend/sdl/RealClock.h"
 #include "backend/sdl/SdlAudioDevice.h"
 #include "backend/sdl/SdlFontRasterizer.h"
@@ -38,7 +37,7 @@ std::optional<engine::Backend> MakeSdlBackend(const SdlBackendOptions& options) 
   backend.platform = std::move(platform);
   backend.images = std::make_unique<SdlImageCodec>();
   backend.fonts = std::make_unique<SdlFontRasterizer>();
-  if (auto session = MixerSession::Open({}, VOICES)) backend.audio = std::make_unique<SdlAudioDevice>(std::move(session));
+  backend.audio = std::make_unique<SdlAudioDevice>(VOICES);
   return backend;
 }
 

@@ -14,8 +14,7 @@ struct SdlBackendOptions {
   bool keepFrames = false;
 };
 
-// Nothing when there is no display or no renderer (an error line says why). `audio` is null
-// when no sound output could be opened; the caller may put a stand-in there.
+// Nothing when there is no display or no renderer (an error line says why).
 std::optional<engine::Backend> MakeSdlBackend(const SdlBackendOptions& options);
 
 // Called once after the last backend is gone.
