@@ -19,6 +19,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -100,9 +101,16 @@ struct RealSeconds {
 };
 
 // Goes on at once when the condition holds; otherwise tests it once per frame.
+// The condition may capture only trivially destructible values ([this], plain pointers,
+// numbers): GCC 12 destroys the non-trivial captures of a lambda written inside a co_await
+// expression twice, so such a capture is refused at compile time.
 struct Until {
   std::function<bool()> condition;
-  explicit Until(std::function<bool()> c) : condition(std::move(c)) {}
+  template <class F>
+  explicit Until(F f) : condition(std::move(f)) {
+    static_assert(std::is_trivially_destructible_v<F>,
+                  "Until: capture only trivially destructible values, e.g. [this] or plain pointers");
+  }
   bool await_ready() const { return condition(); }
   void await_suspend(Sequence::Handle h) noexcept;
   void await_resume() const noexcept {}

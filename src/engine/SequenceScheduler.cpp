@@ -29,7 +29,7 @@ Sequence& Sequence::operator=(Sequence&& other) noexcept {
 }
 
 Sequence::~Sequence() {
-  if (_handle) _handle.destroy();
+  if (_handle) std::exchange(_handle, {}).destroy();
 }
 
 std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
