@@ -1,0 +1,80 @@
+#include "app/navigation/MainScreenInit.h"
+
+#include "app/content/MyUtils.h"
+#include "app/navigation/Levels.h"
+#include "app/navigation/MenuCamera.h"
+#include "app/settings/Params.h"
+#include "app/study/MyDraggableCamera.h"
+#include "app/ui/DialogToolkitCollider.h"
+#include "app/ui/MyButton.h"
+#include "engine/Camera.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/ResourceStore.h"
+#include "engine/SceneObject.h"
+#include "engine/Screen.h"
+#include "engine/Text.h"
+#include "engine/Time.h"
+
+namespace app {
+
+void MainScreenInit::Start() {
+  engine::Log::Info("* MainScreenInit.Start()");
+  GetEngine().Resources().UnloadUnusedAssets();
+  engine::Screen::SetSleepTimeout(engine::Screen::SYSTEM_SETTING);
+  engine::Log::Info("* Screen.sleepTimeout = SleepTimeout.SystemSetting");
+  cam = GetComponent<MyDraggableCamera>();
+  const float x = Params::Get<float>("CameraPosX");
+  if (x != 0) {
+    engine::Log::Info("* Restore camera position: " + engine::FloatToString(x));
+    if (auto* camera = GetComponent<engine::Camera>()) {
+      const engine::Vector3 at = camera->GetTransform().Position();
+      camera->GetTransform().SetLocalPosition({x, at.y, at.z});
+    }
+  }
+  StartSequence(ConstrainToBounds());
+}
+
+engine::Sequence MainScreenInit::ConstrainToBounds() {
+  co_await engine::NextFrame();
+  engine::Log::Info("* MainScreenInit.ConstrainToBounds()");
+  if (cam) cam->ConstrainToBounds(true);
+}
+
+void MainScreenInit::LateUpdate() {
+  if (startTime > 0 && MyUtils::IsTimeoutReached(startTime, BACK_WINDOW_SECS)) {
+    startTime = -1;
+    if (hintMessageSun) hintMessageSun->ShowButtonTimeout(HINT_SECS);
+  }
+  if (!engine::Input::Current().GetKeyDown(engine::KeyCode::Escape) || !DialogToolkitCollider::IsToolkitEnabled()) return;
+  engine::Log::Info("* Key down: Escape (27)");
+  if (startTime > 0) {
+    engine::Log::Info("* Application.Quit()");
+    engine::Device::Quit();
+  } else {
+    startTime = engine::Time::RealtimeSinceStartup();
+  }
+}
+
+void MainScreenInit::OnButtonAboutLongClick() {
+  StoreCameraPosX(cam);
+  Levels::SelectLevel(Levels::About);
+}
+
+void MainScreenInit::OnButtonLanguageClick() {
+  StoreCameraPosX(cam);
+  Levels::SelectLevel(Levels::Settings);
+}
+
+const engine::MessageTable* MainScreenInit::Messages() const {
+  static constexpr engine::MessageHandler handlers[] = {
+      engine::Handler<&MainScreenInit::OnButtonAboutLongClick>("OnButtonAboutLongClick"),
+      engine::Handler<&MainScreenInit::OnButtonLanguageClick>("OnButtonLanguageClick"),
+  };
+  static constexpr engine::MessageTable table{handlers};
+  return &table;
+}
+
+}  // namespace app

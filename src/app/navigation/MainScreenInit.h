@@ -1,0 +1,40 @@
+#pragma once
+// Start-up of the main menu, on the menu camera object (with the engine camera and its
+// MyDraggableCamera): releases the previous scene's resources, lets the display sleep as the
+// system says, restores the camera's x from "CameraPosX" and pulls it into the row's bounds one
+// frame later. Handles the back key: a second press within BACK_WINDOW_SECS quits the app, a single
+// one shows hintMessageSun. Also the about and language buttons' handlers.
+#include "engine/Component.h"
+#include "engine/Lifetime.h"
+#include "engine/Sequence.h"
+
+namespace app {
+
+class MyButton;
+class MyDraggableCamera;
+
+class MainScreenInit : public engine::Component {
+ public:
+  static constexpr float BACK_WINDOW_SECS = 0.5f;
+  static constexpr float HINT_SECS = 1.8f;
+
+  engine::Handle<MyButton> hintMessageSun;  // "press back again to leave"; may be absent
+  MyDraggableCamera* cam = nullptr;          // found on this object before the first frame
+  float startTime = -1;                      // real time of an unanswered back press; -1: none
+
+  // Bound to the about button's long click and the language button's click.
+  void OnButtonAboutLongClick();
+  void OnButtonLanguageClick();
+
+  std::string_view TypeName() const override { return "MainScreenInit"; }
+  const engine::MessageTable* Messages() const override;
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  engine::Sequence ConstrainToBounds();
+};
+
+}  // namespace app
