@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/sdl/MemoryReader.h"
 #include "backend/sdl/MixerSession.h"
 
 namespace backend {
@@ -20,19 +21,19 @@ class ClipLength final : public engine::AudioData {
   float _seconds;
 };
 
-SDL_RWops* Reader(std::span<const std::uint8_t> bytes) {
-  return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-}
-
 // The exact length from the decoder's sample count; a format that does not report it is
 // decoded whole and measured.
 double DecodedLengthSecs(std::span<const std::uint8_t> bytes, const MixerSession& session) {
-  if (Mix_Music* music = Mix_LoadMUS_RW(Reader(bytes), 1)) {
-    const double length = Mix_MusicDuration(music);
-    Mix_FreeMusic(music);
-    if (length >= 0) return length;
+  {
+    MemoryReader reader(bytes);  // read by the music until it is freed
+    if (Mix_Music* music = reader.Get() ? Mix_LoadMUS_RW(reader.Get(), 0) : nullptr) {
+      const double length = Mix_MusicDuration(music);
+      Mix_FreeMusic(music);
+      if (length >= 0) return length;
+    }
   }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(Reader(bytes), 1);
+  MemoryReader reader(bytes);
+  Mix_Chunk* chunk = reader.Get() ? Mix_LoadWAV_RW(reader.Get(), 0) : nullptr;
   if (!chunk) return -1;
   const double length =
       chunk->alen / (static_cast<double>(session.FrequencyHz()) * session.Channels() * session.BytesPerSample());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "backend/sdl/MemoryReader.h"
 #include "backend/sdl/MixerSession.h"
 #include "engine/Log.h"
 
@@ -55,8 +56,8 @@ MixerSession* SdlAudioDevice::Session() {
 
 std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::uint8_t> bytes) {
   if (bytes.empty() || !Session()) return nullptr;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  MemoryReader reader(bytes);
+  Mix_Chunk* chunk = reader.Get() ? Mix_LoadWAV_RW(reader.Get(), 0) : nullptr;
   if (!chunk) return nullptr;
   const double bytesPerSecond =
       static_cast<double>(_session->FrequencyHz()) * _session->Channels() * _session->BytesPerSample();

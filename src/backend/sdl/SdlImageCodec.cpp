@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "backend/sdl/MemoryReader.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -15,8 +16,8 @@ SdlImageCodec::~SdlImageCodec() { IMG_Quit(); }
 
 bool SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::Image& out) {
   if (bytes.empty()) return false;
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  MemoryReader reader(bytes);
+  SDL_Surface* loaded = reader.Get() ? IMG_Load_RW(reader.Get(), 0) : nullptr;
   if (!loaded) return false;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(loaded);
