@@ -4,18 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
 
+#include "backend/sdl/SdlConvert.h"
 #include "engine/Log.h"
 
 namespace backend {
 namespace {
-
-SDL_Color ToSdl(engine::Color c) {
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
 
 int WrappedAlign(engine::TextStyle::Align align) {
   switch (align) {
@@ -23,19 +17,6 @@ int WrappedAlign(engine::TextStyle::Align align) {
     case engine::TextStyle::Align::Right: return TTF_WRAPPED_ALIGN_RIGHT;
     default: return TTF_WRAPPED_ALIGN_LEFT;
   }
-}
-
-bool ToImage(SDL_Surface* surface, engine::Image& out) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
-  out.Resize(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return true;
 }
 
 }  // namespace
@@ -68,7 +49,7 @@ SDL_Surface* SdlFontRasterizer::RenderLines(TTF_Font* font, const engine::TextSt
                                             engine::Color color, int extraWrapPx) {
   TTF_SetFontWrappedAlign(font, WrappedAlign(style.align));
   const int wrap = style.wrapWidthPx > 0 ? style.wrapWidthPx + extraWrapPx : 0;
-  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdl(color), static_cast<Uint32>(wrap));
+  return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), ToSdlColor(color), static_cast<Uint32>(wrap));
 }
 
 bool SdlFontRasterizer::Rasterize(const engine::TextStyle& style, std::string_view utf8, engine::Image& out) {
@@ -90,10 +71,10 @@ bool SdlFontRasterizer::Rasterize(const engine::TextStyle& style, std::string_vi
     SDL_Rect at{outline, outline, front->w, front->h};
     SDL_SetSurfaceBlendMode(front, SDL_BLENDMODE_BLEND);
     SDL_BlitSurface(front, nullptr, under, &at);
-    ok = ToImage(under, out);
+    ok = SurfaceToImage(under, out);
     SDL_FreeSurface(under);
   } else {
-    ok = ToImage(front, out);
+    ok = SurfaceToImage(front, out);
   }
   SDL_FreeSurface(front);
   return ok;

@@ -3,9 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
-
 #include "backend/sdl/MemoryReader.h"
+#include "backend/sdl/SdlConvert.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -19,18 +18,9 @@ bool SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::Image& o
   MemoryReader reader(bytes);
   SDL_Surface* loaded = reader.Get() ? IMG_Load_RW(reader.Get(), 0) : nullptr;
   if (!loaded) return false;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  const bool ok = SurfaceToImage(loaded, out);
   SDL_FreeSurface(loaded);
-  if (!rgba) return false;
-  out.Resize(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  const size_t rowBytes = static_cast<size_t>(rgba->w) * 4;
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(out.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                rowBytes);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return true;
+  return ok;
 }
 
 bool SdlImageCodec::SavePng(const engine::Image& image, const std::string& path) {

@@ -3,15 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
+#include "backend/sdl/SdlConvert.h"
 #include "engine/Log.h"
 
 namespace backend {
 namespace {
-
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_BlendMode ToSdl(engine::BlendMode blend) {
   switch (blend) {
@@ -158,7 +156,7 @@ void SdlRenderer::SetClipRect(std::optional<engine::RectInt> clipPx) {
 }
 
 void SdlRenderer::Clear(engine::Color color) {
-  SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a));
+  SDL_SetRenderDrawColor(_renderer, ColorChannel(color.r), ColorChannel(color.g), ColorChannel(color.b), ColorChannel(color.a));
   if (!_clip) {
     SDL_RenderClear(_renderer);
     return;
@@ -179,7 +177,7 @@ void SdlRenderer::DrawTriangles(engine::TextureId textureId, std::span<const eng
   for (size_t i = 0; i < vertices.size(); ++i) {
     const engine::Vertex& v = vertices[i];
     converted[i] = {{v.positionPx.x, v.positionPx.y},
-                    {Channel(v.color.r), Channel(v.color.g), Channel(v.color.b), Channel(v.color.a)},
+                    ToSdlColor(v.color),
                     {v.uv.x, v.uv.y}};
   }
   if (texture) {

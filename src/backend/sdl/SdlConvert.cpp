@@ -1,0 +1,23 @@
+#include "backend/sdl/SdlConvert.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend {
+
+Uint8 ColorChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+
+SDL_Color ToSdlColor(engine::Color c) {
+  return {ColorChannel(c.r), ColorChannel(c.g), ColorChannel(c.b), ColorChannel(c.a)};
+}
+
+bool SurfaceToImage(SDL_Surface* surface, engine::Image& out) {
+  out.Resize(surface->w, surface->h);
+  if (SDL_LockSurface(surface) != 0) return false;
+  const bool ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                    SDL_PIXELFORMAT_RGBA32, out.rgba.data(), surface->w * 4) == 0;
+  SDL_UnlockSurface(surface);
+  return ok;
+}
+
+}  // namespace backend
