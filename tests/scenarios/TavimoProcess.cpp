@@ -14,15 +14,24 @@ extern char** environ;
 
 namespace scenarios {
 
+namespace {
+
+// The build folder: this test program lives in its tests/ folder.
+std::filesystem::path BuildDir() { return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path(); }
+
+}  // namespace
+
 std::filesystem::path TavimoProcess::Binary() {
   const char* binary = std::getenv("TAVIMO_BINARY");
-  if (!binary || !*binary) throw std::runtime_error("TAVIMO_BINARY is not set");
-  return binary;
+  const std::filesystem::path path = binary && *binary ? std::filesystem::path(binary) : BuildDir() / "tavimo";
+  if (!std::filesystem::is_regular_file(path)) throw std::runtime_error("no tavimo binary at " + path.string());
+  return path;
 }
 
 std::filesystem::path TavimoProcess::Content(const std::filesystem::path& scratch) {
   const char* content = std::getenv("TAVIMO_CONTENT");
-  if (content && std::filesystem::is_directory(content)) return content;
+  const std::filesystem::path built = content && *content ? std::filesystem::path(content) : BuildDir() / "content";
+  if (std::filesystem::is_directory(built)) return built;
   const std::filesystem::path empty = scratch / "empty-content";
   std::filesystem::create_directories(empty);
   return empty;

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the real `tavimo` binary (path in TAVIMO_BINARY) and collects what it printed.
+// Runs the real `tavimo` binary (path in TAVIMO_BINARY, else the one of this build folder) and
+// collects what it printed.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ struct ProcessResult {
 class TavimoProcess {
  public:
   static std::filesystem::path Binary();
-  // The content tree in TAVIMO_CONTENT when it was built, else an empty folder in `scratch`.
+  // The content tree (TAVIMO_CONTENT, else the build folder's) when it was built, else an empty
+  // folder in `scratch`.
   static std::filesystem::path Content(const std::filesystem::path& scratch);
 
   // Starts tavimo with `args`; stdout and stderr go to files in `scratch`.
