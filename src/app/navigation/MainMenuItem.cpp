@@ -35,6 +35,7 @@ void MainMenuItem::LateUpdate() {
 void MainMenuItem::UpdateCardSetInfo() {
   updateCardSetInfo = false;
   cardSetInfo.LoadById(cardSetId);
+  if (nameLabel) nameLabel->SetText(cardSetInfo.name());
   const std::string& path = cardSetInfo.resourcePath;
   cardSetNameSound = GetEngine().Resources().LoadAudio(path + "/" + MyLang::CurrentLanguageStr() + "/Names/" + path);
 }

@@ -39,8 +39,9 @@ class MainMenuItem : public engine::Component {
   bool isClicked = false;
   bool isPressed = false;
   float waitTime = 0;
+  engine::Handle<toolkit::Label> nameLabel;  // shows the set's name on the tile; may be absent
 
-  // Reloads the set record and its spoken name in the current language.
+  // Reloads the set record, its name on the tile and its spoken name in the current language.
   void UpdateCardSetInfo();
 
   // ---- UI camera reports ----

@@ -1,13 +1,16 @@
 #include "app/scenes/SceneRegistry.h"
 
-#include "app/scenes/DemoScene.h"
+#include "app/navigation/Levels.h"
 #include "app/scenes/GalleryScene.h"
+#include "app/scenes/MainMenuScene.h"
+#include "app/scenes/SettingsScene.h"
 #include "engine/Engine.h"
 
 namespace app {
 
 void RegisterScenes(engine::Engine& engine) {
-  engine.RegisterScene(0, "Demo", BuildDemoScene);  // until the main menu lands
+  engine.RegisterScene(Levels::MainMenu, "MainMenu", BuildMainMenuScene);
+  engine.RegisterScene(Levels::Settings, "Settings", BuildSettingsScene);
   engine.RegisterScene(GALLERY_SCENE_INDEX, "Gallery", BuildGalleryScene);
 }
 

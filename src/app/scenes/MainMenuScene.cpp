@@ -1,0 +1,130 @@
+#include "app/scenes/MainMenuScene.h"
+
+#include <string>
+
+#include "app/localization/LanguageButtonInit.h"
+#include "app/localization/MyLang.h"
+#include "app/navigation/MainScreenInit.h"
+#include "app/navigation/MainScreenMain.h"
+#include "app/scenes/MenuSceneKit.h"
+#include "app/scenes/MenuTileTemplate.h"
+#include "app/scenes/ProcessServices.h"
+#include "app/study/MyDraggableCamera.h"
+#include "app/ui/DialogToolkitCollider.h"
+#include "app/ui/MyButton.h"
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/ResourceStore.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioListener.h"
+#include "toolkit/Grid.h"
+#include "toolkit/Label.h"
+#include "toolkit/UiRoot.h"
+
+namespace app {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using Side = toolkit::Anchor::Side;
+
+struct MenuLayout {
+  static constexpr int TILE_LAYER = 8;
+  static constexpr int HUD_LAYER = 9;
+  static constexpr int DIALOG_LAYER = 10;
+  static constexpr const char* CARD_SETS[] = {"AnimalsHome", "AnimalsForest", "AnimalsWorld",
+                                              "Birds",       "Insects",       "Underwater"};
+  static constexpr float ROW_Y = -10;
+  static constexpr float TITLE_Y = -95;  // from the top
+  static constexpr float TITLE_FONT = 104;
+  static constexpr float HINT_Y = 78;  // from the bottom
+  static constexpr float HINT_FONT = 60;
+  static constexpr Vector2 HINT_BAND{1100, 100};
+  static constexpr Vector2 LANGUAGE_OFFSET{-125, -100};
+  static constexpr Vector2 LANGUAGE_SIZE{180, 130};  // the tap area: above 10 % of the height
+  static constexpr Vector2 FLAG_SIZE{132, 88};
+  static constexpr float BACK_HINT_FONT = 62;
+  static constexpr Vector2 BACK_HINT_BAND{1200, 120};
+};
+
+using L = MenuLayout;
+
+// The camera that covers the screen with a tap area while a dialog is open; starts inactive.
+void AddDialogCollider(engine::Scene& scene) {
+  SceneObject* holder = scene.CreateObject("DialogToolkitCollider");
+  SceneObject* camera = holder->CreateChild("ColliderCamera");
+  AddUiCamera(camera, L::DIALOG_LAYER, 50, engine::Camera::ClearFlags::Nothing);
+  SceneObject* cover = camera->CreateChild("Cover");
+  cover->SetLayer(L::DIALOG_LAYER);
+  cover->AddComponent<engine::BoxCollider>()->size = {100000, 100000, 0};
+  camera->SetActive(false);
+  holder->AddComponent<DialogToolkitCollider>()->colliderCamera = camera;
+}
+
+}  // namespace
+
+void BuildMainMenuScene(engine::Scene& scene) {
+  scene.CreateObject("MainScreenMain")->AddComponent<MainScreenMain>();
+  AddProcessServices(scene);
+  AddDialogCollider(scene);
+
+  SceneObject* root = scene.CreateObject("UI Root");
+  root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;
+
+  // The menu camera moves over the row of tiles; the HUD camera draws what stays in place.
+  SceneObject* menuCameraObject = root->CreateChild("MenuCamera");
+  menuCameraObject->SetTag("MainCamera");
+  AddUiCamera(menuCameraObject, L::TILE_LAYER, 0, engine::Camera::ClearFlags::SolidColor);
+  menuCameraObject->AddComponent<engine::AudioListener>();
+  SceneObject* hudCameraObject = root->CreateChild("HudCamera");
+  engine::Camera* hudCamera = AddUiCamera(hudCameraObject, L::HUD_LAYER, 1, engine::Camera::ClearFlags::Nothing);
+
+  SceneObject* hud = root->CreateChild("Hud");
+  hud->SetLayer(L::HUD_LAYER);
+  MenuUiKit hudKit(L::HUD_LAYER, hudCamera);
+
+  toolkit::Label* title = hudKit.Text(hudKit.Anchored(hud, "Title", Side::Top, {0, L::TITLE_Y}), L::TITLE_FONT);
+  title->SetText("Tavimo");
+
+  SceneObject* hintObject = hudKit.Anchored(hud, "labelHint", Side::Bottom, {0, L::HINT_Y});
+  toolkit::Label* labelHint = hudKit.Text(hintObject, L::HINT_FONT, "SELECT_ALBUM");
+  hudKit.Band(hudKit.Child(hintObject, "Band", {0, 0}), L::HINT_BAND, MenuLook::BAND);
+
+  SceneObject* language = hudKit.Anchored(hud, "buttonLanguage", Side::TopRight, L::LANGUAGE_OFFSET);
+  hudKit.Sprite(language, "tile_frame", L::LANGUAGE_SIZE, true, 10);
+  const std::string flag = "Sprites/Flags/" + MyLang::CurrentLanguageStr();
+  hudKit.Picture(hudKit.Child(language, "Flag", {0, 0}), engine::Engine::Current().Resources().LoadTexture(flag),
+                 L::FLAG_SIZE, 12);
+  MyButton* languageButton = hudKit.Button(language, L::LANGUAGE_SIZE, menuCameraObject, "");
+  language->AddComponent<LanguageButtonInit>()->buttonLanguage = languageButton;
+
+  SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
+  hudKit.Text(backHint, L::BACK_HINT_FONT, "HINT_BACK_AGAIN_TO_EXIT", 40);
+  hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), L::BACK_HINT_BAND, MenuLook::BAND, 35);
+  auto* backHintButton = backHint->AddComponent<MyButton>();
+  backHint->SetActive(false);
+
+  // ---- the row of tiles ----
+  SceneObject* row = root->CreateChild("Tiles");
+  row->SetLayer(L::TILE_LAYER);
+  row->GetTransform().SetLocalPosition({0, L::ROW_Y, 0});
+  auto* grid = row->AddComponent<toolkit::Grid>();
+  grid->arrangement = toolkit::Grid::Arrangement::Horizontal;
+  grid->cellWidth = MenuTileLook::CELL_WIDTH;
+  grid->cellHeight = MenuTileLook::SIZE.y;
+
+  auto* dragCamera = menuCameraObject->AddComponent<MyDraggableCamera>();
+  dragCamera->rootForBounds = row;
+  dragCamera->scale = {1, 0};
+  auto* init = menuCameraObject->AddComponent<MainScreenInit>();
+  init->hintMessageSun = backHintButton;
+
+  MenuUiKit tileKit(L::TILE_LAYER, nullptr);
+  const MenuTileShared shared{tileKit, labelHint, dragCamera, MakeMenuTilePressClip(), AtlasSpriteTexture("star_empty"),
+                              AtlasSpriteTexture("star_filled")};
+  for (const char* id : L::CARD_SETS) BuildMenuTile(shared, row, id);
+}
+
+}  // namespace app

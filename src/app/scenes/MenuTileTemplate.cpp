@@ -1,0 +1,60 @@
+#include "app/scenes/MenuTileTemplate.h"
+
+#include <string>
+
+#include "app/exam/LittleStars.h"
+#include "app/navigation/MainMenuItem.h"
+#include "app/scenes/MenuSceneKit.h"
+#include "app/study/MyDragCamera.h"
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/ResourceStore.h"
+#include "engine/SceneObject.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "toolkit/Label.h"
+#include "toolkit/TextureWidget.h"
+
+namespace app {
+
+using L = MenuTileLook;
+using engine::AnimationClip;
+using engine::SceneObject;
+
+std::shared_ptr<AnimationClip> MakeMenuTilePressClip() {
+  auto clip = std::make_shared<AnimationClip>("MenuTilePress");
+  const auto curve = engine::AnimationCurve::Smooth({{0, L::PRESSED_SCALE}, {L::PRESS_SECS, 1}});
+  clip->AddCurve("", AnimationClip::Property::ScaleX, curve).AddCurve("", AnimationClip::Property::ScaleY, curve);
+  return clip;
+}
+
+SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::string_view cardSetId) {
+  MenuUiKit& kit = shared.kit;
+  SceneObject* tile = kit.Child(row, std::string(cardSetId), {0, 0});
+  kit.Sprite(kit.Child(tile, "Frame", {0, 0}), "tile_frame", L::SIZE, true, 10);
+  const std::string iconPath = std::string(cardSetId) + "/Images/icon";
+  kit.Picture(kit.Child(tile, "Icon", {0, L::ICON_Y}), engine::Engine::Current().Resources().LoadTexture(iconPath),
+              {L::ICON_SIZE, L::ICON_SIZE}, 12);
+  toolkit::Label* name = kit.Text(kit.Child(tile, "Name", {0, L::NAME_Y}), L::NAME_FONT);
+  name->SetLineWidth(L::SIZE.x - 60);
+
+  tile->AddComponent<engine::BoxCollider>()->size = {L::SIZE.x, L::SIZE.y, 0};
+  auto* animation = tile->AddComponent<engine::Animation>();
+  animation->clip = shared.pressClip;
+  auto* item = tile->AddComponent<MainMenuItem>();
+  item->cardSetId = std::string(cardSetId);
+  item->labelHint = shared.labelHint;
+  item->clickSound = kit.ClickSound();
+  item->nameLabel = name;
+  tile->AddComponent<MyDragCamera>()->draggableCamera = shared.menuCamera;
+
+  SceneObject* starsRow = kit.Child(tile, "Stars", {0, L::STARS_Y});
+  for (int k = 0; k < 3; ++k) kit.Picture(kit.Child(starsRow, "Star" + std::to_string(k + 1), {0, 0}), nullptr, {1, 1}, 14);
+  auto* stars = starsRow->AddComponent<LittleStars>();
+  stars->mainMenuItem = item;
+  stars->imageStarEmpty = shared.starEmpty;
+  stars->imageStarFilled = shared.starFilled;
+  return tile;
+}
+
+}  // namespace app

@@ -1,0 +1,49 @@
+#pragma once
+// One card-set tile of the main menu: a framed picture of the set ("<set>/Images/icon"), its
+// localized name, its little stars, a press animation that scales the tile, and the tap area
+// that forwards drags to the menu camera. The object is named after the card-set id.
+#include <memory>
+#include <string_view>
+
+#include "engine/math/Vector2.h"
+
+namespace engine {
+class AnimationClip;
+class SceneObject;
+class Texture;
+}  // namespace engine
+namespace toolkit {
+class Label;
+}
+
+namespace app {
+
+class MenuUiKit;
+class MyDraggableCamera;
+
+struct MenuTileLook {
+  static constexpr engine::Vector2 SIZE{540, 660};  // UI units; the tap area too
+  static constexpr float CELL_WIDTH = 620;
+  static constexpr float ICON_SIZE = 450;
+  static constexpr float ICON_Y = 75;
+  static constexpr float NAME_Y = -210;
+  static constexpr float NAME_FONT = 58;
+  static constexpr float STARS_Y = -180;  // the stars' row sits 100 below this
+  static constexpr float PRESSED_SCALE = 0.92f;
+  static constexpr float PRESS_SECS = 0.12f;
+};
+
+struct MenuTileShared {
+  MenuUiKit& kit;
+  toolkit::Label* labelHint;
+  MyDraggableCamera* menuCamera;
+  std::shared_ptr<engine::AnimationClip> pressClip;
+  std::shared_ptr<engine::Texture> starEmpty, starFilled;
+};
+
+// The press clip: scale PRESSED_SCALE at its start, 1 at its end (a press plays it backward).
+std::shared_ptr<engine::AnimationClip> MakeMenuTilePressClip();
+
+engine::SceneObject* BuildMenuTile(const MenuTileShared& shared, engine::SceneObject* row, std::string_view cardSetId);
+
+}  // namespace app

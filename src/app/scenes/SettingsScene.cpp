@@ -1,0 +1,200 @@
+#include "app/scenes/SettingsScene.h"
+
+#include <string>
+
+#include "app/localization/LangCode.h"
+#include "app/localization/LanguageSelectorSprite.h"
+#include "app/localization/LocalizeText.h"
+#include "app/navigation/BackToMenuWhenClicked.h"
+#include "app/navigation/Levels.h"
+#include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/MenuSceneKit.h"
+#include "app/ui/SettingsOnOff.h"
+#include "canvas/Canvas.h"
+#include "canvas/CanvasImage.h"
+#include "canvas/CanvasText.h"
+#include "canvas/RectTransform.h"
+#include "canvas/Sprite.h"
+#include "canvas/Toggle.h"
+#include "engine/BoxCollider.h"
+#include "engine/Engine.h"
+#include "engine/ResourceStore.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioListener.h"
+#include "toolkit/Atlas.h"
+#include "toolkit/Label.h"
+#include "toolkit/UiRoot.h"
+
+namespace app {
+
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using Side = toolkit::Anchor::Side;
+using Setting = SettingsOnOff::SettingsValues;
+
+struct SettingsLayout {
+  static constexpr int HUD_LAYER = 9;
+  static constexpr float EDGE = 95;
+  static constexpr float BACK_SIZE = 130;
+  static constexpr float TITLE_FONT = 96;
+  // The switches, on the canvas (canvas units; the canvas is DESIGN_HEIGHT units high).
+  static constexpr float ROWS_TOP_Y = 760;  // centre of the first row from the bottom
+  static constexpr float ROW_STEP = 135;
+  static constexpr Vector2 ROW_SIZE{1180, 115};
+  static constexpr Vector2 SWITCH_SIZE{190, 96};
+  static constexpr float KNOB_SIZE = 80;
+  static constexpr float ROW_FONT = 50;
+  static constexpr engine::Color ROW_PANEL{1, 1, 1, 0.75f};
+  // The flags, on the HUD (UI units from the screen's centre).
+  static constexpr float LANGUAGE_CAPTION_Y = -190;
+  static constexpr float LANGUAGE_FONT = 56;
+  static constexpr float FLAGS_Y = -320;
+  static constexpr float FLAG_STEP = 190;
+  static constexpr Vector2 FLAG_SIZE{138, 92};
+  static constexpr Vector2 FLAG_MARKER{176, 130};  // also the tap area
+};
+
+using L = SettingsLayout;
+
+struct SwitchRow {
+  const char* name;
+  const char* key;
+  Setting setting;
+};
+constexpr SwitchRow SWITCHES[] = {
+    {"switchCapitalLetters", "SETTING_CAPITAL_LETTERS", Setting::CapitalLetters},
+    {"switchLongTapExamExit", "SETTING_LONG_TAP_EXAM_EXIT", Setting::LongTapExamExit},
+    {"switchRandomCardOrder", "SETTING_RANDOM_CARD_ORDER", Setting::RandomCardOrder},
+};
+
+// A canvas picture of an atlas sprite, keeping the atlas art's borders for sliced images.
+std::shared_ptr<canvas::Sprite> CanvasSprite(const toolkit::Atlas& atlas, std::string_view name) {
+  const toolkit::AtlasSprite* s = atlas.GetSprite(name);
+  const auto& texture = atlas.GetTexture();
+  if (!s || !texture) return nullptr;
+  const engine::Rect rect{static_cast<float>(s->rectPx.x),
+                          static_cast<float>(texture->Height() - s->rectPx.y - s->rectPx.height),
+                          static_cast<float>(s->rectPx.width), static_cast<float>(s->rectPx.height)};
+  const canvas::SpriteBorder border{static_cast<float>(s->borderLeft), static_cast<float>(s->borderBottom),
+                                    static_cast<float>(s->borderRight), static_cast<float>(s->borderTop)};
+  return canvas::Sprite::Create(texture, rect, {0.5f, 0.5f}, border);
+}
+
+// A rectangle of `size` whose centre is at `centre` from the parent's lower-left corner.
+SceneObject* Box(SceneObject* parent, std::string name, Vector2 centre, Vector2 size) {
+  SceneObject* o = parent->CreateChild(std::move(name));
+  canvas::RectTransform& rt = canvas::GetOrAddRect(*o);
+  rt.anchorMin = rt.anchorMax = {0, 0};
+  rt.anchoredPosition = centre;
+  rt.sizeDelta = size;
+  return o;
+}
+
+canvas::CanvasImage* Image(SceneObject* parent, std::string name, Vector2 centre, Vector2 size,
+                           std::shared_ptr<canvas::Sprite> sprite) {
+  auto* image = Box(parent, std::move(name), centre, size)->AddComponent<canvas::CanvasImage>();
+  image->sprite = std::move(sprite);
+  image->type = canvas::CanvasImage::Type::Sliced;
+  return image;
+}
+
+// One row: a localized caption on a light panel, and a switch at its right end. The whole row
+// takes the tap.
+void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& row, float centreY,
+               const std::shared_ptr<engine::AudioClip>& sound) {
+  SceneObject* o = Box(rows, row.name, {0, centreY}, L::ROW_SIZE);
+  canvas::GetOrAddRect(*o).anchorMin = canvas::GetOrAddRect(*o).anchorMax = {0.5f, 0};
+  auto* panel = o->AddComponent<canvas::CanvasImage>();
+  panel->sprite = CanvasSprite(atlas, "toggle_off");
+  panel->type = canvas::CanvasImage::Type::Sliced;
+  panel->color = L::ROW_PANEL;
+
+  const float captionWidth = L::ROW_SIZE.x - L::SWITCH_SIZE.x - 100;
+  auto* caption = Box(o, "Caption", {40 + captionWidth / 2, L::ROW_SIZE.y / 2}, {captionWidth, L::ROW_SIZE.y})
+                      ->AddComponent<canvas::CanvasText>();
+  caption->fontSize = L::ROW_FONT;
+  caption->color = MenuLook::INK;
+  caption->horizontalAlign = canvas::CanvasText::HorizontalAlign::Left;
+  caption->Owner().AddComponent<LocalizeText>()->key = row.key;
+
+  const Vector2 switchCentre{L::ROW_SIZE.x - 30 - L::SWITCH_SIZE.x / 2, L::ROW_SIZE.y / 2};
+  canvas::CanvasImage* off = Image(o, "Off", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_off"));
+  off->raycastTarget = false;
+  const Vector2 knobLeft{L::KNOB_SIZE / 2 + 8, L::SWITCH_SIZE.y / 2};
+  Image(&off->Owner(), "Knob", knobLeft, {L::KNOB_SIZE, L::KNOB_SIZE}, CanvasSprite(atlas, "toggle_knob"))
+      ->raycastTarget = false;
+  canvas::CanvasImage* on = Image(o, "On", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_on"));
+  on->raycastTarget = false;
+  Image(&on->Owner(), "Knob", {L::SWITCH_SIZE.x - knobLeft.x, knobLeft.y}, {L::KNOB_SIZE, L::KNOB_SIZE},
+        CanvasSprite(atlas, "toggle_knob"))
+      ->raycastTarget = false;
+
+  auto* toggle = o->AddComponent<canvas::Toggle>();
+  toggle->checkMark = on;
+  auto* binding = o->AddComponent<SettingsOnOff>();
+  binding->toggle = toggle;
+  binding->settingsValue = row.setting;
+  binding->toggleSound = sound;
+}
+
+void AddSwitches(engine::Scene& scene, const toolkit::Atlas& atlas) {
+  SceneObject* canvasObject = scene.CreateObject("Canvas");
+  auto* surface = canvasObject->AddComponent<canvas::Canvas>();
+  surface->referenceResolution = {1920, static_cast<float>(MenuLook::DESIGN_HEIGHT)};
+  surface->matchWidthOrHeight = 1;  // the height decides, as for the toolkit screens
+  const auto sound = engine::Engine::Current().Resources().LoadAudio(MenuLook::TOGGLE_SOUND);
+  float y = L::ROWS_TOP_Y;
+  for (const SwitchRow& row : SWITCHES) {
+    AddSwitch(canvasObject, atlas, row, y, sound);
+    y -= L::ROW_STEP;
+  }
+}
+
+void AddLanguageChoice(MenuUiKit& kit, SceneObject* hud) {
+  kit.Text(kit.Anchored(hud, "labelLanguage", Side::Center, {0, L::LANGUAGE_CAPTION_Y}), L::LANGUAGE_FONT,
+           "SETTING_LANGUAGE");
+  SceneObject* row = kit.Anchored(hud, "Languages", Side::Center, {0, L::FLAGS_Y});
+  engine::ResourceStore& resources = engine::Engine::Current().Resources();
+  float x = -L::FLAG_STEP * (LANG_CODE_COUNT - 1) / 2;
+  for (int i = 0; i < LANG_CODE_COUNT; ++i, x += L::FLAG_STEP) {
+    const std::string code(LANG_CODE_NAMES[static_cast<size_t>(i)]);
+    SceneObject* flag = kit.Child(row, "language" + code, {x, 0});
+    kit.Sprite(flag, "tile_frame", L::FLAG_MARKER, true, 10);  // the chosen-flag marker
+    kit.Picture(kit.Child(flag, "Flag", {0, 0}), resources.LoadTexture("Sprites/Flags/" + code), L::FLAG_SIZE, 12);
+    flag->AddComponent<engine::BoxCollider>()->size = {L::FLAG_MARKER.x, L::FLAG_MARKER.y, 0};
+    auto* selector = flag->AddComponent<LanguageSelectorSprite>();
+    selector->languageCode = static_cast<LangCode>(i);
+    selector->clickSound = kit.ClickSound();
+  }
+}
+
+}  // namespace
+
+void BuildSettingsScene(engine::Scene& scene) {
+  scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = Levels::MainMenu;
+
+  SceneObject* root = scene.CreateObject("UI Root");
+  root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;
+  SceneObject* cameraObject = root->CreateChild("SettingsCamera");
+  cameraObject->SetTag("MainCamera");
+  engine::Camera* camera = AddUiCamera(cameraObject, L::HUD_LAYER, 0, engine::Camera::ClearFlags::SolidColor);
+  cameraObject->AddComponent<engine::AudioListener>();
+
+  SceneObject* hud = root->CreateChild("Hud");
+  hud->SetLayer(L::HUD_LAYER);
+  MenuUiKit kit(L::HUD_LAYER, camera);
+  kit.Text(kit.Anchored(hud, "Title", Side::Top, {0, -L::EDGE}), L::TITLE_FONT, "SETTINGS");
+
+  SceneObject* back = kit.Anchored(hud, "buttonBack", Side::TopLeft, {L::EDGE, -L::EDGE});
+  kit.Sprite(back, "button_back", {L::BACK_SIZE, L::BACK_SIZE});
+  kit.Button(back, {L::BACK_SIZE, L::BACK_SIZE}, nullptr, "");
+  back->AddComponent<BackToMenuWhenClicked>();
+
+  AddLanguageChoice(kit, hud);
+  if (const auto atlas = toolkit::Atlas::Load("UI")) AddSwitches(scene, *atlas);
+}
+
+}  // namespace app
