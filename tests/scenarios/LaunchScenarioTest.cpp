@@ -147,6 +147,17 @@ TEST_F(Launch, TwoRunsWithTheSameSeedGiveIdenticalLogsAndPictures) {
   EXPECT_EQ(pictures[0], pictures[1]);
 }
 
+TEST_F(Launch, AWindowedRunPresentsItsFirstFrameAndWritesTheScreenshot) {
+  const fs::path shot = Scratch() / "window.png";
+  // No display here: SDL's offscreen video driver; the graphics libraries' own leaks are not ours.
+  const auto result = RunTavimo({"--exit-after-first-frame", "--size", "320x200", "--assets", Content(), "--data-dir",
+                                 DataDir(), "--screenshot", shot.string()},
+                                Scratch(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("First frame presented"), std::string::npos) << result.err;
+  EXPECT_TRUE(IsPng(shot));
+}
+
 TEST_F(Launch, PrefsListsEveryKeySortedWithTypesAndEscapes) {
   {
     engine::PreferenceStore store(fs::path(DataDir()) / "preferences.sqlite");

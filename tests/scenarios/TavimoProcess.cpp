@@ -37,7 +37,8 @@ std::filesystem::path TavimoProcess::Content(const std::filesystem::path& scratc
   return empty;
 }
 
-TavimoProcess::TavimoProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch)
+TavimoProcess::TavimoProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                             const std::vector<std::string>& env)
     : _out(scratch / "stdout.txt"), _err(scratch / "stderr.txt") {
   const std::string binary = Binary().string();
   std::vector<std::string> all{binary};
@@ -45,12 +46,17 @@ TavimoProcess::TavimoProcess(const std::vector<std::string>& args, const std::fi
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
+  std::vector<std::string> environment(env);
+  for (char** e = environ; *e; ++e) environment.emplace_back(*e);  // the first of a name wins
+  std::vector<char*> envp;
+  for (std::string& e : environment) envp.push_back(e.data());
+  envp.push_back(nullptr);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, 1, _out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&files, 2, _err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  const int error = posix_spawn(&_pid, binary.c_str(), &files, nullptr, argv.data(), environ);
+  const int error = posix_spawn(&_pid, binary.c_str(), &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   if (error != 0) throw std::runtime_error("cannot start " + binary);
 }
@@ -75,8 +81,9 @@ ProcessResult TavimoProcess::Wait() {
   return result;
 }
 
-ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-  return TavimoProcess(args, scratch).Wait();
+ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                        const std::vector<std::string>& env) {
+  return TavimoProcess(args, scratch, env).Wait();
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -20,8 +20,10 @@ class TavimoProcess {
   // folder in `scratch`.
   static std::filesystem::path Content(const std::filesystem::path& scratch);
 
-  // Starts tavimo with `args`; stdout and stderr go to files in `scratch`.
-  TavimoProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+  // Starts tavimo with `args` and this process's environment plus `env` ("NAME=value" each);
+  // stdout and stderr go to files in `scratch`.
+  TavimoProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                const std::vector<std::string>& env = {});
   ~TavimoProcess();
   TavimoProcess(const TavimoProcess&) = delete;
   TavimoProcess& operator=(const TavimoProcess&) = delete;
@@ -35,7 +37,8 @@ class TavimoProcess {
 };
 
 // Runs tavimo to its end.
-ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch);
+ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch,
+                        const std::vector<std::string>& env = {});
 
 std::string ReadFile(const std::filesystem::path& path);
 
