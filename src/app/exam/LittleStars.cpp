@@ -15,7 +15,8 @@ std::string LittleStars::StarsKey(std::string_view cardSetId, std::string_view l
 
 void LittleStars::Awake() {
   stars.clear();
-  for (auto* widget : Owner().GetComponentsInChildren<toolkit::TextureWidget>(true)) stars.emplace_back(widget);
+  for (int i = 0; i < Owner().ChildCount(); ++i)
+    for (auto* widget : Owner().Child(i)->GetComponentsInChildren<toolkit::TextureWidget>(true)) stars.emplace_back(widget);
   if (mainMenuItem) cardSetId = mainMenuItem->cardSetId;
   DisplayStars();
   _listener.Subscribe([this] { DisplayStars(); });
