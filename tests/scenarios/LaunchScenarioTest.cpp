@@ -109,13 +109,13 @@ TEST_F(Launch, AMalformedScriptExitsTwoNamingTheLineBeforeRunningAnything) {
 
 TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshots) {
   const fs::path during = Scratch() / "during.png", after = Scratch() / "after.png", log = Scratch() / "log.txt";
-  const fs::path script = WriteScript("frames 5\ntap TapMe\nscreenshot " + during.string() + "\nwait 0.5\n");
+  const fs::path script = WriteScript("frames 5\ntap AnimalsHome\nscreenshot " + during.string() + "\nwait 0.5\n");
   const auto result = RunTavimo(
       Headless({"--script", script.string(), "--screenshot", after.string(), "--log", log.string()}), Scratch());
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_TRUE(IsPng(during));
   EXPECT_TRUE(IsPng(after));
-  EXPECT_NE(ReadFile(log).find("Demo: tapped"), std::string::npos);
+  EXPECT_NE(ReadFile(log).find("Screenshot: " + during.string()), std::string::npos);
 }
 
 TEST_F(Launch, AScriptNamingAMissingObjectExitsThree) {
@@ -127,7 +127,7 @@ TEST_F(Launch, AScriptNamingAMissingObjectExitsThree) {
 
 TEST_F(Launch, TwoRunsWithTheSameSeedGiveIdenticalLogsAndPictures) {
   const fs::path out = Scratch() / "out";
-  const fs::path script = WriteScript("frames 10\ntap TapMe\ndrag 100 600 900 200 0.5\nscreenshot " +
+  const fs::path script = WriteScript("frames 10\ndrag 900 360 300 380 0.5\nhold AnimalsForest 0.3\nscreenshot " +
                                       (out / "mid.png").string() + "\nwait 1.25\n");
   std::vector<std::string> logs, pictures;
   for (int run = 0; run < 2; ++run) {
@@ -142,7 +142,7 @@ TEST_F(Launch, TwoRunsWithTheSameSeedGiveIdenticalLogsAndPictures) {
     logs.push_back(RepeatableLines(ReadFile(out / "log.txt")));
     pictures.push_back(ReadFile(out / "mid.png") + ReadFile(out / "end.png"));
   }
-  EXPECT_NE(logs[0].find("Demo: tapped"), std::string::npos);
+  EXPECT_NE(logs[0].find("Screenshot: "), std::string::npos);
   EXPECT_EQ(logs[0], logs[1]);
   EXPECT_EQ(pictures[0], pictures[1]);
 }
