@@ -41,8 +41,6 @@ std::shared_ptr<AnimationClip> ScaleClip(std::string_view name, std::vector<Anim
 StudyCardClips StudyCardClips::Make() {
   StudyCardClips clips;
   clips.attention = ScaleClip(ATTENTION, {{0, 1}, {ATTENTION_SECS * 0.7f, ATTENTION_ZOOM * 1.01f}, {ATTENTION_SECS, ATTENTION_ZOOM}});
-  clips.attention->AddCurve("", Property::RotationZ,
-                            AnimationCurve::Smooth({{0, 0}, {ATTENTION_SECS * 0.5f, 1.5f}, {ATTENTION_SECS, 0}}));
   clips.hide = ScaleClip(HIDE, {{0, 1}, {HIDE_SECS * 0.3f, 1.05f}, {HIDE_SECS, 0.2f}});
   clips.hide->AddCurve("Image", Property::Alpha, AnimationCurve::Linear({{0, 1}, {HIDE_SECS * 0.3f, 1}, {HIDE_SECS, 0}}));
   clips.move = ScaleClip(MOVE, {{0, 1}, {MOVE_SECS * 0.5f, 0.92f}, {MOVE_SECS, 1}});
