@@ -10,7 +10,7 @@ if [ $# -ne 1 ]; then
 fi
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 REPO="$(cd "$HERE/../.." && pwd)"
-OUT="$1"
+OUT="$(realpath -m -- "$1")"  # the build runs in this folder: make the path absolute first
 PY=/usr/bin/python3
 
 need() {  # need COMMAND DEBIAN_PACKAGE
