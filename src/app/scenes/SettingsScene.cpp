@@ -24,6 +24,7 @@
 #include "engine/audio/AudioListener.h"
 #include "toolkit/Atlas.h"
 #include "toolkit/Label.h"
+#include "toolkit/SpriteWidget.h"
 #include "toolkit/UiRoot.h"
 
 namespace app {
@@ -44,10 +45,10 @@ struct SettingsLayout {
   static constexpr float ROWS_TOP_Y = 760;  // centre of the first row from the bottom
   static constexpr float ROW_STEP = 135;
   static constexpr Vector2 ROW_SIZE{1180, 115};
-  static constexpr Vector2 SWITCH_SIZE{190, 96};
-  static constexpr float KNOB_SIZE = 80;
+  static constexpr Vector2 SWITCH_SIZE{192, 96};  // the atlas art's 2:1
+  static constexpr float KNOB_SIZE = 78;
   static constexpr float ROW_FONT = 50;
-  static constexpr engine::Color ROW_PANEL{1, 1, 1, 0.75f};
+  static constexpr engine::Color ROW_PANEL{1, 1, 1, 0.8f};
   // The flags, on the HUD (UI units from the screen's centre).
   static constexpr float LANGUAGE_CAPTION_Y = -190;
   static constexpr float LANGUAGE_FONT = 56;
@@ -55,6 +56,7 @@ struct SettingsLayout {
   static constexpr float FLAG_STEP = 190;
   static constexpr Vector2 FLAG_SIZE{138, 92};
   static constexpr Vector2 FLAG_MARKER{176, 130};  // also the tap area
+  static constexpr engine::Color MARKER{0.96f, 0.55f, 0.12f, 1};
 };
 
 using L = SettingsLayout;
@@ -70,7 +72,7 @@ constexpr SwitchRow SWITCHES[] = {
     {"switchRandomCardOrder", "SETTING_RANDOM_CARD_ORDER", Setting::RandomCardOrder},
 };
 
-// A canvas picture of an atlas sprite, keeping the atlas art's borders for sliced images.
+// A canvas picture of an atlas sprite.
 std::shared_ptr<canvas::Sprite> CanvasSprite(const toolkit::Atlas& atlas, std::string_view name) {
   const toolkit::AtlasSprite* s = atlas.GetSprite(name);
   const auto& texture = atlas.GetTexture();
@@ -78,9 +80,7 @@ std::shared_ptr<canvas::Sprite> CanvasSprite(const toolkit::Atlas& atlas, std::s
   const engine::Rect rect{static_cast<float>(s->rectPx.x),
                           static_cast<float>(texture->Height() - s->rectPx.y - s->rectPx.height),
                           static_cast<float>(s->rectPx.width), static_cast<float>(s->rectPx.height)};
-  const canvas::SpriteBorder border{static_cast<float>(s->borderLeft), static_cast<float>(s->borderBottom),
-                                    static_cast<float>(s->borderRight), static_cast<float>(s->borderTop)};
-  return canvas::Sprite::Create(texture, rect, {0.5f, 0.5f}, border);
+  return canvas::Sprite::Create(texture, rect);
 }
 
 // A rectangle of `size` whose centre is at `centre` from the parent's lower-left corner.
@@ -97,20 +97,17 @@ canvas::CanvasImage* Image(SceneObject* parent, std::string name, Vector2 centre
                            std::shared_ptr<canvas::Sprite> sprite) {
   auto* image = Box(parent, std::move(name), centre, size)->AddComponent<canvas::CanvasImage>();
   image->sprite = std::move(sprite);
-  image->type = canvas::CanvasImage::Type::Sliced;
+  image->raycastTarget = false;  // the row takes the tap
   return image;
 }
 
-// One row: a localized caption on a light panel, and a switch at its right end. The whole row
-// takes the tap.
+// One row: a localized caption on a light panel, and a switch at its right end (its knob moves
+// right when on). The whole row takes the tap.
 void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& row, float centreY,
                const std::shared_ptr<engine::AudioClip>& sound) {
   SceneObject* o = Box(rows, row.name, {0, centreY}, L::ROW_SIZE);
   canvas::GetOrAddRect(*o).anchorMin = canvas::GetOrAddRect(*o).anchorMax = {0.5f, 0};
-  auto* panel = o->AddComponent<canvas::CanvasImage>();
-  panel->sprite = CanvasSprite(atlas, "toggle_off");
-  panel->type = canvas::CanvasImage::Type::Sliced;
-  panel->color = L::ROW_PANEL;
+  o->AddComponent<canvas::CanvasImage>()->color = L::ROW_PANEL;
 
   const float captionWidth = L::ROW_SIZE.x - L::SWITCH_SIZE.x - 100;
   auto* caption = Box(o, "Caption", {40 + captionWidth / 2, L::ROW_SIZE.y / 2}, {captionWidth, L::ROW_SIZE.y})
@@ -121,19 +118,20 @@ void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& 
   caption->Owner().AddComponent<LocalizeText>()->key = row.key;
 
   const Vector2 switchCentre{L::ROW_SIZE.x - 30 - L::SWITCH_SIZE.x / 2, L::ROW_SIZE.y / 2};
-  canvas::CanvasImage* off = Image(o, "Off", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_off"));
-  off->raycastTarget = false;
-  const Vector2 knobLeft{L::KNOB_SIZE / 2 + 8, L::SWITCH_SIZE.y / 2};
-  Image(&off->Owner(), "Knob", knobLeft, {L::KNOB_SIZE, L::KNOB_SIZE}, CanvasSprite(atlas, "toggle_knob"))
-      ->raycastTarget = false;
+  const float knobX = (L::SWITCH_SIZE.x - L::SWITCH_SIZE.y) / 2;
+  const Vector2 knobSize{L::KNOB_SIZE, L::KNOB_SIZE};
+  Image(o, "Off", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_off"));
+  Image(o, "KnobOff", switchCentre - Vector2{knobX, 0}, knobSize, CanvasSprite(atlas, "toggle_knob"));
   canvas::CanvasImage* on = Image(o, "On", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_on"));
-  on->raycastTarget = false;
-  Image(&on->Owner(), "Knob", {L::SWITCH_SIZE.x - knobLeft.x, knobLeft.y}, {L::KNOB_SIZE, L::KNOB_SIZE},
-        CanvasSprite(atlas, "toggle_knob"))
-      ->raycastTarget = false;
+  canvas::CanvasImage* knobOn = Image(o, "KnobOn", switchCentre + Vector2{knobX, 0}, knobSize, CanvasSprite(atlas, "toggle_knob"));
+  knobOn->SetEnabled(false);
 
   auto* toggle = o->AddComponent<canvas::Toggle>();
   toggle->checkMark = on;
+  const engine::Handle<canvas::CanvasImage> knob(knobOn);
+  toggle->onValueChanged.AddListener([knob](bool isOn) {
+    if (knob) knob->SetEnabled(isOn);
+  });
   auto* binding = o->AddComponent<SettingsOnOff>();
   binding->toggle = toggle;
   binding->settingsValue = row.setting;
@@ -161,9 +159,10 @@ void AddLanguageChoice(MenuUiKit& kit, SceneObject* hud) {
   float x = -L::FLAG_STEP * (LANG_CODE_COUNT - 1) / 2;
   for (int i = 0; i < LANG_CODE_COUNT; ++i, x += L::FLAG_STEP) {
     const std::string code(LANG_CODE_NAMES[static_cast<size_t>(i)]);
+    // The marker fades by its alpha, which its children would share: the flag is its sibling.
+    kit.Picture(kit.Child(row, "Flag" + code, {x, 0}), resources.LoadTexture("Sprites/Flags/" + code), L::FLAG_SIZE, 12);
     SceneObject* flag = kit.Child(row, "language" + code, {x, 0});
-    kit.Sprite(flag, "tile_frame", L::FLAG_MARKER, true, 10);  // the chosen-flag marker
-    kit.Picture(kit.Child(flag, "Flag", {0, 0}), resources.LoadTexture("Sprites/Flags/" + code), L::FLAG_SIZE, 12);
+    kit.Sprite(flag, "tile_frame", L::FLAG_MARKER, true, 10)->SetColor(L::MARKER);  // the chosen-flag marker
     flag->AddComponent<engine::BoxCollider>()->size = {L::FLAG_MARKER.x, L::FLAG_MARKER.y, 0};
     auto* selector = flag->AddComponent<LanguageSelectorSprite>();
     selector->languageCode = static_cast<LangCode>(i);
