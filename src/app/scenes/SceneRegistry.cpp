@@ -4,12 +4,14 @@
 #include "app/scenes/GalleryScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/SettingsScene.h"
+#include "app/scenes/StudyScene.h"
 #include "engine/Engine.h"
 
 namespace app {
 
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(Levels::MainMenu, "MainMenu", BuildMainMenuScene);
+  engine.RegisterScene(Levels::StudyCards, "StudyCards", BuildStudyScene);
   engine.RegisterScene(Levels::Settings, "Settings", BuildSettingsScene);
   engine.RegisterScene(GALLERY_SCENE_INDEX, "Gallery", BuildGalleryScene);
 }
