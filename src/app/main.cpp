@@ -57,7 +57,7 @@ int RunHeadless(const app::LaunchOptions& options, const std::vector<backend::Sc
   if (!made) return EXIT_STARTUP_FAILED;
   backend::HeadlessPlatform& platform = *made->platform;
   engine::Engine engine(std::move(made->backend), app::MakeEngineConfig(options));
-  app::StartApp(engine, options);
+  if (!app::StartApp(engine, options)) return EXIT_STARTUP_FAILED;
   backend::ScriptRunner::Limits limits;
   limits.maxFrames = options.exitAfterFirstFrame ? std::optional<long long>(1) : options.maxFrames;
   limits.stopRequested = [] { return app::QuitSignals::Received(); };
@@ -80,7 +80,7 @@ int RunWindowed(const app::LaunchOptions& options) {
   auto made = backend::MakeSdlBackend(sdl);
   if (!made) return EXIT_STARTUP_FAILED;
   engine::Engine engine(std::move(*made), app::MakeEngineConfig(options));
-  app::StartApp(engine, options);
+  if (!app::StartApp(engine, options)) return EXIT_STARTUP_FAILED;
   app::RunFrameLoop(engine, options);
   return FinishWithScreenshot(engine, options, 0);
 }

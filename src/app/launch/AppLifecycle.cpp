@@ -1,7 +1,9 @@
 #include "app/launch/AppLifecycle.h"
 
+#include "app/ads/AppInfo.h"
 #include "app/launch/QuitSignals.h"
 #include "app/scenes/SceneRegistry.h"
+#include "app/settings/FBARemoteConfig.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -17,12 +19,18 @@ engine::EngineConfig MakeEngineConfig(const LaunchOptions& options) {
   return config;
 }
 
-void StartApp(engine::Engine& engine, const LaunchOptions& options) {
+bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
   engine::Log::Info(VersionText() + (options.headless ? ", headless " : ", ") + std::to_string(options.widthPx) + "x" +
                     std::to_string(options.heightPx) + ", seed " + std::to_string(options.seed) + ", language " +
                     std::string(engine::Device::LanguageName(options.language)));
+  if (auto fault = AppInfo::LoadConfigurationFromResources()) {
+    engine::Log::Error("ERROR: " + *fault);
+    return false;
+  }
+  if (!options.remoteConfigUrl.empty()) SetRemoteConfigUrl(options.remoteConfigUrl);
   RegisterScenes(engine);
   engine.LoadSceneNow(options.startScene);
+  return true;
 }
 
 void RunFrameLoop(engine::Engine& engine, const LaunchOptions& options) {

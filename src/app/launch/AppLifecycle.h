@@ -8,7 +8,9 @@ namespace app {
 
 engine::EngineConfig MakeEngineConfig(const LaunchOptions& options);
 // Registers every scene and loads the start scene (options.startScene, normally 0).
-void StartApp(engine::Engine& engine, const LaunchOptions& options);
+// Reads the product configuration, registers the scenes and loads the start scene. False (after
+// one error line naming the file and the fault) when the configuration is unusable.
+bool StartApp(engine::Engine& engine, const LaunchOptions& options);
 // Runs frames until the app or the window asks to quit, SIGINT/SIGTERM arrives, the frame limit
 // is reached or, with exitAfterFirstFrame, the first frame has been presented.
 void RunFrameLoop(engine::Engine& engine, const LaunchOptions& options);

@@ -79,6 +79,12 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          return o.fixedDate ? std::string() : "bad date '" + std::string(v) + "' (YYYY-MM-DD, a real day)";
        }},
       {"--log", [](LaunchOptions& o, std::string_view v) { o.logFile = v; return std::string(); }},
+      {"--remote-config",
+       [](LaunchOptions& o, std::string_view v) {
+         o.remoteConfigUrl = v;
+         return v.starts_with("http://") || v.starts_with("https://") ? std::string()
+                                                                     : "bad address '" + std::string(v) + "' (http or https)";
+       }},
       {"--script", [](LaunchOptions& o, std::string_view v) { o.scriptFile = v; return std::string(); }},
       {"--screenshot", [](LaunchOptions& o, std::string_view v) { o.screenshotFile = v; return std::string(); }},
       {"--frames",
@@ -164,7 +170,7 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
 
 std::string_view UsageLine() {
   return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--seed N] "
-         "[--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--scene N] "
+         "[--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--remote-config URL] [--scene N] "
          "| tavimo prefs [--data-dir DIR] | tavimo --help | tavimo --version";
 }
 
@@ -183,6 +189,8 @@ Options:
   --seed N                seed of the random generator (default: 1)
   --date YYYY-MM-DD       fixes the day the app sees (the time of day still runs)
   --log FILE              also writes every log line to FILE (replaced on each run)
+  --remote-config URL     where the remote tuning values are fetched from (default: the
+                          product configuration's address; none: every fetch fails)
   --headless              no window: virtual time (1/60 s per frame), offscreen drawing,
                           silent sound; runs until the script ends, --frames, or SIGINT/SIGTERM
   --script FILE           drives a headless run (see below); needs --headless

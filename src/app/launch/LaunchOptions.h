@@ -33,6 +33,7 @@ struct LaunchOptions {
   std::uint64_t seed = 1;
   std::optional<engine::LocalDateTime> fixedDate;
   std::string logFile;
+  std::string remoteConfigUrl;  // overrides the product configuration's address
   bool headless = false;
   std::string scriptFile;
   std::string screenshotFile;
