@@ -170,18 +170,19 @@ void MyButton::ShowHideButton(bool doVisible) {
     EnaDisableAnimation(true);
   }
   engine::Handle<MyButton> self(this);
+  bool faded = false;
   for (const auto& widget : childWidgets) {
     if (!widget) continue;
+    faded = true;
     if (doVisible) widget->SetAlpha(0);  // nothing flashes before the fade starts
     MyTweenAlpha* tween = doVisible ? MyTweenAlpha::Begin(&widget->Owner(), buttonShowDelay, 0, buttonAlfa)
                                     : MyTweenAlpha::Begin(&widget->Owner(), buttonHideDelay, buttonAlfa, 0);
-    if (!tween->Enabled())  // finished at once
-      OnFadeFinished();
-    else
-      tween->AddOnFinished([self](toolkit::Tween&) {
-        if (self) self->OnFadeFinished();
-      });
+    tween->WhenFinished([self] {
+      if (self) self->OnFadeFinished();
+    });
   }
+  // Without a widget to fade, a hidden button must still go (its tap area with it).
+  if (!faded) OnFadeFinished();
 }
 
 void MyButton::OnFadeFinished() {

@@ -50,13 +50,9 @@ void MyLabel::ShowHide(bool doVisible) {
   MyTweenAlpha* tween = doVisible ? MyTweenAlpha::Begin(labelObject, showDelay, 0, alfa)
                                   : MyTweenAlpha::Begin(labelObject, hideDelay, alfa, 0);
   engine::Handle<MyLabel> self(this);
-  auto onFinished = [self] {
+  tween->WhenFinished([self] {
     if (self && !self->mVisible) self->Owner().SetActive(false);
-  };
-  if (!tween->Enabled())  // finished at once
-    onFinished();
-  else
-    tween->AddOnFinished([onFinished](toolkit::Tween&) { onFinished(); });
+  });
 }
 
 void MyLabel::HideInstant() {

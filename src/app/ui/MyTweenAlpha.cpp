@@ -46,4 +46,12 @@ MyTweenAlpha* MyTweenAlpha::Begin(engine::SceneObject* go, float duration, float
   return tween;
 }
 
+void MyTweenAlpha::WhenFinished(std::function<void()> callback) {
+  if (!Enabled()) {
+    callback();
+    return;
+  }
+  AddOnFinished([callback = std::move(callback)](toolkit::Tween&) { callback(); });
+}
+
 }  // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 // The alpha fade of the app's buttons, labels and hints: a toolkit tween that blends the alpha of
 // the panel on its object, or else of the first widget in its hierarchy, from `from` to `to`.
+#include <functional>
+
 #include "engine/Lifetime.h"
 #include "toolkit/Tween.h"
 
@@ -30,6 +32,8 @@ class MyTweenAlpha : public toolkit::Tween {
   // `duration` (no finished callback until the caller sets one). A duration of 0 or less applies
   // the end value at once and leaves the tween finished and disabled.
   static MyTweenAlpha* Begin(engine::SceneObject* go, float duration, float fromAlfa, float toAlpha);
+  // Calls `callback` when this run ends: at once when it already has (an instant fade).
+  void WhenFinished(std::function<void()> callback);
 
   std::string_view TypeName() const override { return "MyTweenAlpha"; }
 

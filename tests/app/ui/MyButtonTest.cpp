@@ -237,6 +237,12 @@ TEST_F(MyButtonFadeTest, HidingThenQuicklyShowingLeavesTheButtonActiveAndFadingI
   EXPECT_FLOAT_EQ(widget->Alpha(), button->buttonAlfa);
 }
 
+TEST_F(MyButtonTest, AButtonWithoutWidgetsIsDeactivatedWhenHidden) {
+  auto* bare = world.Create("Bare")->AddComponent<MyButton>();
+  bare->ShowHideButton(false);
+  EXPECT_FALSE(bare->Owner().ActiveSelf());
+}
+
 TEST_F(MyButtonFadeTest, HideInstantDeactivatesAtOnce) {
   button->HideInstant();
   EXPECT_FALSE(buttonObject->ActiveSelf());
