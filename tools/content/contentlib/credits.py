@@ -13,6 +13,19 @@ def CreditsText(cards_data, emoji_info, missing):
         f"`{emoji_info['package']}` {emoji_info['version']} ({emoji_info['homepage']}). "
         "Backgrounds, flags and interface art are drawn for Tavimo.",
         "",
+    ]
+    drawn = [(s["folder"], c["key"]) for s in cards_data["sets"] for c in s["cards"] if c.get("art", "").startswith("animals/")]
+    if drawn:
+        lines += [
+            "## Drawn animals",
+            "These animal pictures are drawn for Tavimo in the style of the emoji set, derived from the shapes and "
+            "gradients of its pictures; as derived works they are under the same MIT licence, copyright Microsoft "
+            "Corporation and Tavimo (sources in `assets/art/animals/`):",
+            "",
+        ]
+        lines += [f"- {folder} / `{key}`" for folder, key in drawn]
+        lines.append("")
+    lines += [
         "## Animal sounds",
         "Recordings from **Tux Paint stamps** (Debian package `tuxpaint-stamps-default`), "
         "copyright 2002-2022 Bill Kendrick and contributors, licensed under the GNU GPL version 2 or later; "
