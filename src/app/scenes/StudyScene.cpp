@@ -71,7 +71,7 @@ struct StudyLayout {
   static constexpr Vector2 NAME_BAND{8000, 175};
   static constexpr float MESSAGE_Y = 90;  // the demo message above the centre
   static constexpr float MESSAGE_FONT = 70;
-  static constexpr Vector2 MESSAGE_BAND{8000, 330};
+  static constexpr Vector2 MESSAGE_BAND{8000, 220};
   static constexpr float PURCHASE_Y = -190;
   static constexpr float HOW_TO_BUY_Y = -350;
   static constexpr float COPYRIGHT_Y = 340;
