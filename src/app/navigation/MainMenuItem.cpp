@@ -8,6 +8,7 @@
 #include "app/study/MyDragCamera.h"
 #include "app/ui/MyTweenAlpha.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
@@ -35,7 +36,9 @@ void MainMenuItem::LateUpdate() {
 void MainMenuItem::UpdateCardSetInfo() {
   updateCardSetInfo = false;
   cardSetInfo.LoadById(cardSetId);
-  if (nameLabel) nameLabel->SetText(cardSetInfo.name());
+  const std::string name = cardSetInfo.name();
+  engine::Log::Info("UpdateCardSetInfo(" + cardSetId + "): " + name);
+  if (nameLabel) nameLabel->SetText(name);
   const std::string& path = cardSetInfo.resourcePath;
   cardSetNameSound = GetEngine().Resources().LoadAudio(path + "/" + MyLang::CurrentLanguageStr() + "/Names/" + path);
 }

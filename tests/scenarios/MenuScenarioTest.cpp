@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "TavimoProcess.h"
+#include "support/TestWorld.h"
+
+using scenarios::ReadFile;
+using scenarios::RunTavimo;
+using scenarios::TavimoProcess;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int CARDS_IN_ANIMALS_HOME = 18;  // 17 animals and the title card
+constexpr int MAX_LOADED_CARDS = 5;
+// The third switch of the settings screen (random card order) on a 1280 x 720 screen.
+constexpr const char* RANDOM_ORDER_SWITCH_PX = "640 393";
+
+// Headless runs of the real binary over the content tree, each with a fresh data folder.
+class MenuScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(fs::exists(TavimoProcess::Content(dir.Path()) / "Atlases"))
+        << "these scenarios need the content tree (TAVIMO_CONTENT, or the build folder's)";
+  }
+
+  // Runs `script` and returns the log.
+  std::string Run(const std::string& script, const std::string& systemLanguage = "en_US.UTF-8") {
+    const fs::path scriptPath = dir.Path() / ("script" + std::to_string(++_runs) + ".txt");
+    std::ofstream(scriptPath) << script;
+    const fs::path logPath = dir.Path() / ("log" + std::to_string(_runs) + ".txt");
+    const auto result = RunTavimo({"--headless", "--assets", TavimoProcess::Content(dir.Path()).string(), "--data-dir",
+                                   DataDir(), "--system-language", systemLanguage, "--script", scriptPath.string(),
+                                   "--log", logPath.string()},
+                                  dir.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return ReadFile(logPath);
+  }
+  std::string Prefs() { return RunTavimo({"prefs", "--data-dir", DataDir()}, dir.Path()).out; }
+  std::string DataDir() const { return (dir.Path() / "data").string(); }
+
+  TempDir dir;
+
+ private:
+  int _runs = 0;
+};
+
+// Moves the menu a little, opens the home animals, swipes `swipes` times and comes back.
+std::string StudyRoundTrip(int swipes, const std::string& back) {
+  std::string s = "wait 0.5\ndrag 700 400 640 400 0.3\nwait 1.5\ntap AnimalsHome\nwait 2\n";
+  for (int i = 0; i < swipes; ++i) s += "drag 1000 400 300 400 0.2\nwait 1.2\n";
+  return s + back + "\nwait 1.5\n";
+}
+
+std::vector<std::string> Matches(const std::string& log, const std::regex& pattern) {
+  std::vector<std::string> out;
+  for (std::sregex_iterator it(log.begin(), log.end(), pattern), end; it != end; ++it) out.push_back((*it)[1].str());
+  return out;
+}
+
+int Count(const std::string& log, const std::string& text) {
+  int n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+  return n;
+}
+
+void ExpectBackOnTheMenuWhereItWas(const std::string& log) {
+  const auto stored = Matches(log, std::regex(R"(\* Store camera position: (\S+))"));
+  const auto restored = Matches(log, std::regex(R"(\* Restore camera position: (\S+))"));
+  ASSERT_EQ(stored.size(), 1u);
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_EQ(restored[0], stored[0]);
+  EXPECT_NE(stored[0], "0");
+  EXPECT_EQ(Count(log, "* MainScreenInit.Start()"), 2);
+  EXPECT_EQ(Count(log, "* AdMan Notify: MainMenu"), 1);
+}
+
+TEST_F(MenuScenario, AChildOpensTheHomeAnimalsSwipesThroughEveryCardAndComesBackWithTheBackKey) {
+  const std::string log = Run(StudyRoundTrip(CARDS_IN_ANIMALS_HOME, "key back"));
+  EXPECT_EQ(Count(log, "LoadCards(AnimalsHome)"), 1);
+  std::set<std::string> cardsLoaded;
+  for (const auto& number : Matches(log, std::regex(R"(Loading Card: (\d+) )"))) cardsLoaded.insert(number);
+  EXPECT_EQ(static_cast<int>(cardsLoaded.size()), CARDS_IN_ANIMALS_HOME);
+  EXPECT_GE(Count(log, "<< _PlayNameSoundAndAnimation STOP"), 1);
+  const auto loaded = Matches(log, std::regex(R"(Study cards loaded: (\d+))"));
+  ASSERT_FALSE(loaded.empty());
+  for (const auto& n : loaded) EXPECT_LE(std::stoi(n), MAX_LOADED_CARDS);
+  ExpectBackOnTheMenuWhereItWas(log);
+}
+
+TEST_F(MenuScenario, FromARussianDeviceTheMenuAndCardsSpeakRussianAndTheBackButtonReturns) {
+  const std::string log = Run(StudyRoundTrip(2, "tap buttonBack"), "ru_RU.UTF-8");
+  EXPECT_NE(log.find("UpdateCardSetInfo(AnimalsHome): Домашние животные"), std::string::npos);
+  EXPECT_EQ(Count(log, "LoadCards(AnimalsHome)"), 1);
+  EXPECT_GE(Count(log, "Loading Card: "), 3);
+  ExpectBackOnTheMenuWhereItWas(log);
+  EXPECT_NE(Prefs().find("Language\tstring\tRU"), std::string::npos);
+}
+
+TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppliedAfterARestart) {
+  const std::string before = Run("wait 0.5\ntap AnimalsHome\nwait 1\n");
+  const auto firstOrder = Matches(before, std::regex(R"(Create:\d+ (\S+))"));
+  ASSERT_EQ(static_cast<int>(firstOrder.size()), CARDS_IN_ANIMALS_HOME);
+
+  const std::string settings = Run(std::string("wait 0.5\ntap buttonLanguage\nwait 1\ntap ") + RANDOM_ORDER_SWITCH_PX +
+                                   "\nwait 0.3\ntap languageDE\nwait 0.3\ntap buttonBack\nwait 1\n");
+  EXPECT_NE(settings.find("UpdateCardSetInfo(AnimalsHome): Haustiere"), std::string::npos);
+  const std::string prefs = Prefs();
+  EXPECT_NE(prefs.find("RandomCardOrder\tint\t1"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("Language\tstring\tDE"), std::string::npos) << prefs;
+
+  const std::string after = Run("wait 0.5\ntap AnimalsHome\nwait 1\n");
+  EXPECT_NE(after.find("UpdateCardSetInfo(AnimalsHome): Haustiere"), std::string::npos);
+  EXPECT_EQ(after.find("UpdateCardSetInfo(AnimalsHome): Home animals"), std::string::npos);
+  const auto secondOrder = Matches(after, std::regex(R"(Create:\d+ (\S+))"));
+  ASSERT_EQ(secondOrder.size(), firstOrder.size());
+  EXPECT_NE(secondOrder, firstOrder);  // shuffled
+}
+
+}  // namespace
