@@ -66,9 +66,9 @@ struct StudyLayout {
   static constexpr Vector2 AD_BADGE{310, -95};
   static constexpr Vector2 AD_BADGE_SIZE{230, 90};
 
-  static constexpr float NAME_Y = 100;  // the name label above the bottom edge
+  static constexpr float NAME_Y = 85;  // the name label above the bottom edge
   static constexpr float NAME_FONT = 96;
-  static constexpr Vector2 NAME_BAND{8000, 175};
+  static constexpr Vector2 NAME_BAND{8000, 2 * NAME_Y};  // down to the edge
   static constexpr float MESSAGE_Y = 90;  // the demo message above the centre
   static constexpr float MESSAGE_FONT = 70;
   static constexpr Vector2 MESSAGE_BAND{8000, 220};
@@ -81,7 +81,7 @@ struct StudyLayout {
   static constexpr float HINT_FONT = 52;
   static constexpr float BUTTON_FONT = 60;
   static constexpr Color TEXT_OUTLINE = Color{0.10f, 0.14f, 0.24f, 1};
-  static constexpr Color BAND = Color{0.08f, 0.10f, 0.16f, 0.42f};
+  static constexpr Color BAND = Color{0.08f, 0.10f, 0.16f, 0.38f};
   static constexpr float BUTTON_ALPHA = 0.95f;
   static constexpr float LONG_PRESS_SECS = 2;
 };
