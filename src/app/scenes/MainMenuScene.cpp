@@ -1,5 +1,6 @@
 #include "app/scenes/MainMenuScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "app/localization/LanguageButtonInit.h"
@@ -37,6 +38,7 @@ struct MenuLayout {
   static constexpr const char* CARD_SETS[] = {"AnimalsHome", "AnimalsForest", "AnimalsWorld",
                                               "Birds",       "Insects",       "Underwater"};
   static constexpr float ROW_Y = -10;
+  static constexpr float ROW_MARGIN = 50;  // between the screen's edge and the first or last tile
   static constexpr float TITLE_Y = -95;  // from the top
   static constexpr float TITLE_FONT = 104;
   static constexpr float HINT_Y = 78;  // from the bottom
@@ -107,21 +109,29 @@ void BuildMainMenuScene(engine::Scene& scene) {
   backHint->SetActive(false);
 
   // ---- the row of tiles ----
-  SceneObject* row = root->CreateChild("Tiles");
+  // The drag camera keeps the view within "Tiles": the grid of tiles and an invisible band that
+  // leaves a margin at both ends of the row.
+  SceneObject* tiles = root->CreateChild("Tiles");
+  tiles->SetLayer(L::TILE_LAYER);
+  tiles->GetTransform().SetLocalPosition({0, L::ROW_Y, 0});
+  SceneObject* row = tiles->CreateChild("Row");
   row->SetLayer(L::TILE_LAYER);
-  row->GetTransform().SetLocalPosition({0, L::ROW_Y, 0});
   auto* grid = row->AddComponent<toolkit::Grid>();
   grid->arrangement = toolkit::Grid::Arrangement::Horizontal;
   grid->cellWidth = MenuTileLook::CELL_WIDTH;
   grid->cellHeight = MenuTileLook::SIZE.y;
+  constexpr int TILE_COUNT = static_cast<int>(std::size(L::CARD_SETS));
+  constexpr float ROW_SPAN = MenuTileLook::CELL_WIDTH * (TILE_COUNT - 1);
+  MenuUiKit tileKit(L::TILE_LAYER, nullptr);
+  SceneObject* margins = tileKit.Child(tiles, "Margins", {ROW_SPAN / 2, 0});
+  tileKit.Band(margins, {ROW_SPAN + MenuTileLook::SIZE.x + 2 * L::ROW_MARGIN, MenuTileLook::SIZE.y}, engine::Color{1, 1, 1, 0});
 
   auto* dragCamera = menuCameraObject->AddComponent<MyDraggableCamera>();
-  dragCamera->rootForBounds = row;
+  dragCamera->rootForBounds = tiles;
   dragCamera->scale = {1, 0};
   auto* init = menuCameraObject->AddComponent<MainScreenInit>();
   init->hintMessageSun = backHintButton;
 
-  MenuUiKit tileKit(L::TILE_LAYER, nullptr);
   const MenuTileShared shared{tileKit, labelHint, dragCamera, MakeMenuTilePressClip(), AtlasSpriteTexture("star_empty"),
                               AtlasSpriteTexture("star_filled")};
   for (const char* id : L::CARD_SETS) BuildMenuTile(shared, row, id);
