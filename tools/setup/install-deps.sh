@@ -11,9 +11,14 @@ lists=("$here/packages.txt")
 missing=()
 while read -r pkg; do
   [ -z "$pkg" ] && continue
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$pkg")
+  if dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+    continue
   fi
+  # A tool that came another way (Node.js's own npm, a newer python3) counts as present.
+  if command -v "$pkg" >/dev/null 2>&1; then
+    continue
+  fi
+  missing+=("$pkg")
 done < <(cat "${lists[@]}" | sed -e 's/#.*//' -e 's/[[:space:]]//g' | sort -u)
 
 if [ ${#missing[@]} -eq 0 ]; then
