@@ -47,8 +47,9 @@ struct MenuLayout {
   static constexpr Vector2 LANGUAGE_OFFSET{-125, -100};
   static constexpr Vector2 LANGUAGE_SIZE{180, 130};  // the tap area: above 10 % of the height
   static constexpr Vector2 FLAG_SIZE{132, 88};
-  static constexpr float BACK_HINT_FONT = 62;
-  static constexpr Vector2 BACK_HINT_BAND{1200, 120};
+  static constexpr float BACK_HINT_FONT = 54;
+  static constexpr Vector2 BACK_HINT_BAND{1320, 110};
+  static constexpr engine::Color BACK_HINT_COLOR{0.20f, 0.12f, 0.05f, 0.88f};  // over the tiles
 };
 
 using L = MenuLayout;
@@ -104,8 +105,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
   hudKit.Text(backHint, L::BACK_HINT_FONT, "HINT_BACK_AGAIN_TO_EXIT", 40);
-  hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), L::BACK_HINT_BAND, MenuLook::BAND, 35);
+  hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), L::BACK_HINT_BAND, L::BACK_HINT_COLOR, 35);
   auto* backHintButton = backHint->AddComponent<MyButton>();
+  backHintButton->buttonAlfa = 1;
   backHint->SetActive(false);
 
   // ---- the row of tiles ----

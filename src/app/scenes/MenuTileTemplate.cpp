@@ -36,7 +36,7 @@ SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::
   kit.Picture(kit.Child(tile, "Icon", {0, L::ICON_Y}), engine::Engine::Current().Resources().LoadTexture(iconPath),
               {L::ICON_SIZE, L::ICON_SIZE}, 12);
   toolkit::Label* name = kit.Text(kit.Child(tile, "Name", {0, L::NAME_Y}), L::NAME_FONT);
-  name->SetLineWidth(L::SIZE.x - 40);
+  name->SetLineWidth(L::SIZE.x - 30);
   name->SetEffect(toolkit::Label::Effect::None);
   name->SetColor(MenuLook::INK);
 

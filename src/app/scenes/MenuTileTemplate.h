@@ -24,10 +24,10 @@ class MyDraggableCamera;
 struct MenuTileLook {
   static constexpr engine::Vector2 SIZE{540, 660};  // UI units; the tap area too
   static constexpr float CELL_WIDTH = 620;
-  static constexpr float ICON_SIZE = 400;
-  static constexpr float ICON_Y = 105;
-  static constexpr float NAME_Y = -200;  // room for two lines
-  static constexpr float NAME_FONT = 54;
+  static constexpr float ICON_SIZE = 380;
+  static constexpr float ICON_Y = 115;
+  static constexpr float NAME_Y = -168;  // room for two lines above the stars
+  static constexpr float NAME_FONT = 50;
   static constexpr float STARS_Y = -190;  // the stars' row sits 100 below this
   static constexpr float PRESSED_SCALE = 0.92f;
   static constexpr float PRESS_SECS = 0.12f;
