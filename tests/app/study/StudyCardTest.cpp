@@ -93,7 +93,6 @@ class StudyCardTest : public ::testing::Test {
   }
 
   StudyCard* MakeCard(const std::string& key, std::string resourcePath = "Farm") {
-    static const ObjectTemplate cardTemplate = app::MakeStudyCardTemplate({}, {}, 0);
     SceneObject* object = cardTemplate.Instantiate(row);
     object->SetName(key);
     auto* card = object->GetComponent<StudyCard>();
@@ -109,6 +108,7 @@ class StudyCardTest : public ::testing::Test {
   }
 
   StudyWorld world;
+  const ObjectTemplate cardTemplate = app::MakeStudyCardTemplate({}, {}, 0);
   SceneObject* row = nullptr;
   AudioSource* source = nullptr;
 };
