@@ -291,8 +291,9 @@ TEST_F(StudySceneTest, AResizedWindowIsReLaidWithin31Frames) {
   Settle();
   ASSERT_FLOAT_EQ(CellWidth(), 1920);  // 1280 x 720 at a design height of 1080
   world.SetScreenSize(1024, 768);
-  world.Step(31 + 2);
+  world.Step(31);  // the size is checked every 31st frame
   EXPECT_FLOAT_EQ(CellWidth(), 1440);
+  world.Step(2);  // the row is laid out anew, then the camera snaps to the card
   EXPECT_NEAR(CameraX(), 1440, 0.5f);
   EXPECT_EQ(selector->studyCards[1]->image->GetTransform().LocalScale(), Vector3(1440, 1080, 1));
 }
