@@ -1,5 +1,6 @@
 #include "app/scenes/MenuSceneKit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <vector>
