@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/Engine.h"
+#include "support/RecordingRenderer.h"
 #include "support/TestWorld.h"
 
 namespace fakes {
@@ -75,35 +74,7 @@ class FakeImageCodec final : public engine::ImageCodec {
   bool SavePng(const engine::Image&, const std::string&) override { return false; }
 };
 
-// Records what is drawn, frame by frame.
-class RecordingRenderer final : public engine::Renderer {
- public:
-  struct Draw {
-    engine::TextureId texture;
-    std::vector<engine::Vertex> vertices;
-    std::vector<int> indices;
-    engine::BlendMode blend;
-  };
-  std::vector<Draw> draws;  // of the frame being drawn
-  int created = 0, destroyed = 0;
-  engine::Vector2 sizePx{800, 600};
-
-  engine::TextureId CreateTexture(const engine::Image&, bool) override { return static_cast<engine::TextureId>(++created); }
-  engine::TextureId CreateRenderTarget(int, int) override { return static_cast<engine::TextureId>(++created); }
-  void UpdateTexture(engine::TextureId, const engine::Image&) override {}
-  void DestroyTexture(engine::TextureId) override { ++destroyed; }
-  engine::Vector2 OutputSizePx() const override { return sizePx; }
-  void BeginFrame() override { draws.clear(); }
-  void SetTarget(engine::TextureId) override {}
-  void Clear(engine::Color) override {}
-  void SetClipRect(std::optional<engine::RectInt>) override {}
-  void DrawTriangles(engine::TextureId texture, std::span<const engine::Vertex> vertices, std::span<const int> indices,
-                     engine::BlendMode blend) override {
-    draws.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, blend});
-  }
-  void EndFrame() override {}
-  bool ReadPixels(engine::Image&) override { return false; }
-};
+using testing_support::RecordingRenderer;
 
 // A headless engine with the fakes above (each optional) and a manual clock.
 class FakeWorld {
@@ -127,7 +98,7 @@ class FakeWorld {
       backend.audio = std::move(device);
     }
     if (options.renderer) {
-      auto r = std::make_unique<RecordingRenderer>();
+      auto r = std::make_unique<RecordingRenderer>(engine::Vector2{800, 600});
       renderer = r.get();
       backend.renderer = std::move(r);
     }

@@ -220,9 +220,9 @@ TEST_F(ParticleDrawing, ParticlesAreQuadsSizedByStartSizeAndTheObjectsScaleWithA
   EXPECT_EQ(QuadSize(draw, 0), (Vector2{60, 60}));
   EXPECT_EQ(QuadCenter(draw, 2), (Vector2{400 + 120, 300}));
   EXPECT_EQ(draw.vertices[0].color, Color(1, 0, 0, 0.5f));
-  const int texturesMade = renderer.created;
+  const int texturesMade = renderer.texturesCreated;
   world.Step();
-  EXPECT_EQ(renderer.created, texturesMade);  // the dot is made once
+  EXPECT_EQ(renderer.texturesCreated, texturesMade);  // the dot is made once
 }
 
 TEST_F(ParticleDrawing, ALightIsAnAdditiveGlowOfItsRangeInItsParentsUnits) {
