@@ -5,20 +5,10 @@
 
 namespace canvas {
 
-namespace {
-std::string KeyOf(const engine::TextStyle& s, std::string_view text) {
-  std::string key = s.fontPath;
-  for (int v : {s.sizePx, s.wrapWidthPx, static_cast<int>(s.align), s.outlinePx}) key += '|' + std::to_string(v);
-  key += '|';
-  key += text;
-  return key;
-}
-}  // namespace
-
 std::shared_ptr<engine::Texture> TextRasterCache::Get(engine::FontRasterizer* fonts, const engine::TextStyle& style,
                                                       std::string_view text) {
   if (!fonts || text.empty()) return nullptr;
-  const std::string key = KeyOf(style, text);
+  const std::string key = engine::TextRasterKey(style, text);
   if (auto it = _entries.find(key); it != _entries.end())
     if (auto texture = it->second.lock()) return texture;
   std::erase_if(_entries, [](const auto& e) { return e.second.expired(); });

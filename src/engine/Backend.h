@@ -93,6 +93,19 @@ struct TextStyle {
   bool operator==(const TextStyle&) const = default;
 };
 
+// A key that tells rasterised texts apart by everything that changes their pixels: each field
+// of the style, then the text itself (caches of rasterised texts are keyed by it).
+inline std::string TextRasterKey(const TextStyle& style, std::string_view utf8) {
+  std::string key = style.fontPath;
+  for (int v : {style.sizePx, style.wrapWidthPx, static_cast<int>(style.align), style.outlinePx})
+    key += '|' + std::to_string(v);
+  const Color& c = style.outlineColor;
+  for (float v : {c.r, c.g, c.b, c.a}) key += '|' + std::to_string(v);
+  key += '\0';
+  key += utf8;
+  return key;
+}
+
 class FontRasterizer {
  public:
   virtual ~FontRasterizer() = default;

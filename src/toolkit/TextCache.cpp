@@ -4,20 +4,6 @@
 #include "engine/Log.h"
 
 namespace toolkit {
-namespace {
-
-std::string KeyOf(const engine::Renderer* renderer, const engine::TextStyle& s, std::string_view text) {
-  std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(renderer));
-  for (int v : {s.sizePx, s.wrapWidthPx, static_cast<int>(s.align), s.outlinePx}) key += '|' + std::to_string(v);
-  for (float c : {s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a}) key += '|' + std::to_string(c);
-  key += '|';
-  key += s.fontPath;
-  key += '\0';
-  key += text;
-  return key;
-}
-
-}  // namespace
 
 TextCache& TextCache::Instance() {
   static TextCache cache;
@@ -36,7 +22,9 @@ std::shared_ptr<const RasterizedText> TextCache::Get(const engine::TextStyle& st
   engine::Engine* engine = engine::Engine::CurrentOrNull();
   engine::FontRasterizer* fonts = engine ? engine->GetBackend().fonts.get() : nullptr;
   if (!fonts || text.empty()) return nullptr;
-  const std::string key = KeyOf(engine->GetBackend().renderer.get(), style, text);
+  // Textures belong to one renderer, and this cache outlives engines.
+  const std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(engine->GetBackend().renderer.get())) + '|' +
+                          engine::TextRasterKey(style, text);
   if (auto it = _entries.find(key); it != _entries.end())
     if (auto held = it->second.lock()) return held;
 

@@ -3,6 +3,7 @@
 #include "CanvasFixture.h"
 #include "canvas/CanvasText.h"
 #include "canvas/Sprite.h"
+#include "canvas/TextRasterCache.h"
 #include "engine/Image.h"
 #include "engine/Texture.h"
 
@@ -54,6 +55,19 @@ TEST_F(GraphicsTest, UnchangedTextIsRasterisedOnceAndSharedByEqualTexts) {
   world.Step(5);
   EXPECT_EQ(rasterizer->calls, 1);
   EXPECT_EQ(recorder->draws.size(), 2u);
+}
+
+TEST_F(GraphicsTest, TextsThatDifferOnlyInTheirOutlineColourAreRasterisedApart) {
+  canvas::TextRasterCache cache;
+  engine::TextStyle black;
+  black.outlinePx = 2;
+  engine::TextStyle white = black;
+  white.outlineColor = engine::Color::White();
+  const auto first = cache.Get(rasterizer, black, "Hi");
+  const auto second = cache.Get(rasterizer, white, "Hi");
+  EXPECT_EQ(cache.RasterizeCount(), 2);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(cache.Get(rasterizer, black, "Hi"), first);
 }
 
 TEST_F(GraphicsTest, TextIsRasterisedAtScreenPixelsAndPlacedByItsAlignment) {
