@@ -11,6 +11,7 @@ using namespace toolkit_tests;
 namespace {
 
 struct GridCase {
+  const char* name;
   toolkit::Grid::Arrangement arrangement;
   int maxPerLine;
   bool sorted;
@@ -41,10 +42,12 @@ TEST_P(GridLayout, ChildrenArePlacedInCells) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arrangements, GridLayout,
-    ::testing::Values(GridCase{toolkit::Grid::Arrangement::Horizontal, 0, false, {{0, 0}, {100, 0}, {200, 0}, {300, 0}}},
-                      GridCase{toolkit::Grid::Arrangement::Horizontal, 2, false, {{0, 0}, {100, 0}, {0, -50}, {100, -50}}},
-                      GridCase{toolkit::Grid::Arrangement::Vertical, 3, false, {{0, 0}, {0, -50}, {0, -100}, {100, 0}}},
-                      GridCase{toolkit::Grid::Arrangement::Horizontal, 0, true, {{200, 0}, {0, 0}, {100, 0}, {300, 0}}}));
+    ::testing::Values(
+        GridCase{"OneUnlimitedRow", toolkit::Grid::Arrangement::Horizontal, 0, false, {{0, 0}, {100, 0}, {200, 0}, {300, 0}}},
+        GridCase{"RowsOfTwo", toolkit::Grid::Arrangement::Horizontal, 2, false, {{0, 0}, {100, 0}, {0, -50}, {100, -50}}},
+        GridCase{"ColumnsOfThree", toolkit::Grid::Arrangement::Vertical, 3, false, {{0, 0}, {0, -50}, {0, -100}, {100, 0}}},
+        GridCase{"SortedByName", toolkit::Grid::Arrangement::Horizontal, 0, true, {{200, 0}, {0, 0}, {100, 0}, {300, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GridTest, RepositionNowLaysOutInTheNextFrame) {
   ToolkitWorld ui;
@@ -62,6 +65,7 @@ TEST(GridTest, RepositionNowLaysOutInTheNextFrame) {
 }
 
 struct RootCase {
+  const char* name;
   engine::Vector2 screenPx;
   int manualHeight;
   float adjustment;
@@ -83,8 +87,11 @@ TEST_P(UiRootAdjustment, OneUiUnitIsOneDesignPixelOnAnyScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, UiRootAdjustment,
-                         ::testing::Values(RootCase{{1280, 720}, 720, 1}, RootCase{{1920, 1080}, 720, 720.0f / 1080},
-                                           RootCase{{1024, 768}, 1080, 1080.0f / 768}, RootCase{{2400, 1080}, 1080, 1}));
+                         ::testing::Values(RootCase{"DesignSize", {1280, 720}, 720, 1},
+                                           RootCase{"TallerScreen", {1920, 1080}, 720, 720.0f / 1080},
+                                           RootCase{"ShorterScreen", {1024, 768}, 1080, 1080.0f / 768},
+                                           RootCase{"WideScreenAtDesignHeight", {2400, 1080}, 1080, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UiRootTest, WithoutARootTheAdjustmentIsOne) {
   ToolkitWorld ui;
@@ -146,6 +153,7 @@ TEST_F(BoundsTest, ATreeWithoutWidgetsHasZeroSizeAtItsPosition) {
 }
 
 struct ConstrainCase {
+  const char* name;
   float contentLo, contentHi;  // the view is [0, 10]
   float offset;
 };
@@ -160,9 +168,13 @@ TEST_P(ConstrainOffset, ContentIsMovedIntoOrOverTheView) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConstrainOffset,
-                         ::testing::Values(ConstrainCase{2, 8, 0}, ConstrainCase{-3, 3, 3}, ConstrainCase{8, 14, -4},
-                                           ConstrainCase{-15, 5, 5}, ConstrainCase{-5, 15, 0},
-                                           ConstrainCase{1, 11, -1}));  // as wide as the view: aligned
+                         ::testing::Values(ConstrainCase{"InsideStays", 2, 8, 0},
+                                           ConstrainCase{"PastTheLowEdgeMovesUp", -3, 3, 3},
+                                           ConstrainCase{"PastTheHighEdgeMovesDown", 8, 14, -4},
+                                           ConstrainCase{"WiderPastTheLowEdgeAlignsTheHighEnd", -15, 5, 5},
+                                           ConstrainCase{"WiderOverTheViewStays", -5, 15, 0},
+                                           ConstrainCase{"AsWideAsTheViewIsAligned", 1, 11, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoundsTest, AnAnchorKeepsItsObjectAtASideOfTheView) {
   engine::SceneObject* o = ui.world.Create("Corner", ui.root);

@@ -64,6 +64,7 @@ TEST_F(UiCameraTest, DragDeltasArriveInScreenPixelsAtThePressedObject) {
 }
 
 struct ClickCase {
+  const char* name;
   bool markedDragged;
   float movedPx;  // in multiples of the drag threshold
   bool clicks;
@@ -87,8 +88,11 @@ TEST_P(ClickVersusDrag, ADraggedTouchClicksOnlyBelowTheThreshold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClickVersusDrag,
-                         ::testing::Values(ClickCase{true, 0.5f, true}, ClickCase{true, 1.5f, false},
-                                           ClickCase{false, 1.5f, true}, ClickCase{false, 5.0f, true}));
+                         ::testing::Values(ClickCase{"DraggedBelowTheThreshold", true, 0.5f, true},
+                                           ClickCase{"DraggedPastTheThreshold", true, 1.5f, false},
+                                           ClickCase{"NotDraggedPastTheThreshold", false, 1.5f, true},
+                                           ClickCase{"NotDraggedFarAway", false, 5.0f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UiCameraTest, TwoClicksWithinAQuarterSecondMakeADoubleClick) {
   Tap(center);

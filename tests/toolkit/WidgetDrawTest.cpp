@@ -249,6 +249,7 @@ TEST_F(LabelDrawTest, ChangingTheTextRasterisesAgainAndReleasesTheOldText) {
 }
 
 struct PixelSizeCase {
+  const char* name;
   float screenHeight;
   int manualHeight;
   int expectedSizePx;
@@ -269,8 +270,10 @@ TEST_P(LabelPixelSize, TextIsRasterisedAtTheScreensRealPixelSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LabelPixelSize,
-                         ::testing::Values(PixelSizeCase{720, 720, 40}, PixelSizeCase{1080, 720, 60},
-                                           PixelSizeCase{540, 1080, 20}));
+                         ::testing::Values(PixelSizeCase{"DesignHeight", 720, 720, 40},
+                                           PixelSizeCase{"TallerScreen", 1080, 720, 60},
+                                           PixelSizeCase{"ShorterScreenThanTheDesign", 540, 1080, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LabelDrawTest, AnOutlineIsDrawnUnderTheTextInItsOwnColour) {
   toolkit::Label* label = AddLabel("Hi");
