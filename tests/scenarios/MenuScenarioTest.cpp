@@ -20,7 +20,7 @@ namespace {
 constexpr int CARDS_IN_ANIMALS_HOME = 18;  // 17 animals and the title card
 constexpr int MAX_LOADED_CARDS = 5;
 // The third switch of the settings screen (random card order) on a 1280 x 720 screen.
-constexpr const char* RANDOM_ORDER_SWITCH_PX = "640 393";
+constexpr const char* RANDOM_ORDER_SWITCH_PX = "640 400";
 
 // Headless runs of the real binary over the content tree, each with a fresh data folder.
 class MenuScenario : public ::testing::Test {

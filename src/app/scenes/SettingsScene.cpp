@@ -43,11 +43,11 @@ struct SettingsLayout {
   static constexpr float TITLE_FONT = 96;
   // The switches, on the canvas (canvas units; the canvas is DESIGN_HEIGHT units high).
   static constexpr float ROWS_TOP_Y = 760;  // centre of the first row from the bottom
-  static constexpr float ROW_STEP = 135;
-  static constexpr Vector2 ROW_SIZE{1180, 115};
+  static constexpr float ROW_STEP = 140;
+  static constexpr Vector2 ROW_SIZE{1240, 122};  // room for a caption of two lines
   static constexpr Vector2 SWITCH_SIZE{192, 96};  // the atlas art's 2:1
   static constexpr float KNOB_SIZE = 78;
-  static constexpr float ROW_FONT = 50;
+  static constexpr float ROW_FONT = 46;
   static constexpr engine::Color ROW_PANEL{1, 1, 1, 0.8f};
   // The flags, on the HUD (UI units from the screen's centre).
   static constexpr float LANGUAGE_CAPTION_Y = -190;
