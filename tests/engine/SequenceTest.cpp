@@ -8,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "support/TestWorld.h"
+#include "support/NamedCase.h"
 
 using namespace engine;
 using test_components::Calls;
@@ -15,6 +16,8 @@ using test_components::Recorder;
 using testing_support::TestWorld;
 
 namespace {
+
+using testing_support::PrintTo;
 
 // Runs the awaitable made by `wait` once and notes the frame in which the sequence went on.
 class Waiter : public Component {
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WaitCase{"UntilTheConditionHolds",
                              [](Waiter& w) { return w.WaitOnce(Until([] { return Time::FrameCount() >= 5; })); }, 1, 5},
                     WaitCase{"EndOfFrameIsTheSameFrame", [](Waiter& w) { return w.WaitOnce(EndOfFrame()); }, 1, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(Sequences, ScaledSecondsHoldWhileTimeStands) {
   Time::SetTimeScale(0);
@@ -179,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                                EXPECT_TRUE(w->IsSequenceRunning(id));
                                w->StopSequence(id);
                              }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(Sequences, ADestroyedComponentsSequencesStopAndCleanUp) {
   bool cleaned = false;

@@ -3,10 +3,13 @@
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
+#include "support/NamedCase.h"
 
 using namespace engine;
 
 namespace {
+
+using testing_support::PrintTo;
 
 TEST(Format, FillsNumberedPlaceholdersAndKeepsTheRest) {
   struct Case {
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     JsonCase{"MissingColon", R"({"a" 1})", false, false},
                     JsonCase{"Unterminated", R"({"a": "open)", false, false},
                     JsonCase{"TrailingGarbage", R"({"a": 1} x)", false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(Json, LenientTextReadsAsTheImageToolWritesIt) {
   const auto doc = Json::Parse("{imageCopyright: {author: \"Ann\", url: 'http://x'}, scaleFactor: {z: 0.77,},}",

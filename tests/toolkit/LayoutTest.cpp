@@ -5,10 +5,14 @@
 #include "toolkit/Grid.h"
 #include "toolkit/TextureWidget.h"
 #include "toolkit/WidgetBounds.h"
+#include "support/NamedCase.h"
 
 using namespace toolkit_tests;
+using testing_support::PrintTo;  // for the case structs at file scope
 
 namespace {
+
+using testing_support::PrintTo;
 
 struct GridCase {
   const char* name;
@@ -47,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"RowsOfTwo", toolkit::Grid::Arrangement::Horizontal, 2, false, {{0, 0}, {100, 0}, {0, -50}, {100, -50}}},
         GridCase{"ColumnsOfThree", toolkit::Grid::Arrangement::Vertical, 3, false, {{0, 0}, {0, -50}, {0, -100}, {100, 0}}},
         GridCase{"SortedByName", toolkit::Grid::Arrangement::Horizontal, 0, true, {{200, 0}, {0, 0}, {100, 0}, {300, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(GridTest, RepositionNowLaysOutInTheNextFrame) {
   ToolkitWorld ui;
@@ -91,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, UiRootAdjustment,
                                            RootCase{"TallerScreen", {1920, 1080}, 720, 720.0f / 1080},
                                            RootCase{"ShorterScreen", {1024, 768}, 1080, 1080.0f / 768},
                                            RootCase{"WideScreenAtDesignHeight", {2400, 1080}, 1080, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(UiRootTest, WithoutARootTheAdjustmentIsOne) {
   ToolkitWorld ui;
@@ -174,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConstrainOffset,
                                            ConstrainCase{"WiderPastTheLowEdgeAlignsTheHighEnd", -15, 5, 5},
                                            ConstrainCase{"WiderOverTheViewStays", -5, 15, 0},
                                            ConstrainCase{"AsWideAsTheViewIsAligned", 1, 11, -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(BoundsTest, AnAnchorKeepsItsObjectAtASideOfTheView) {
   engine::SceneObject* o = ui.world.Create("Corner", ui.root);

@@ -3,9 +3,11 @@
 #include "engine/Input.h"
 #include "ToolkitWorld.h"
 #include "toolkit/SpriteWidget.h"
+#include "support/NamedCase.h"
 
 using namespace toolkit_tests;
 using Reports = std::vector<std::string>;
+using testing_support::PrintTo;  // for the case structs at file scope
 
 namespace {
 
@@ -92,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClickVersusDrag,
                                            ClickCase{"DraggedPastTheThreshold", true, 1.5f, false},
                                            ClickCase{"NotDraggedPastTheThreshold", false, 1.5f, true},
                                            ClickCase{"NotDraggedFarAway", false, 5.0f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(UiCameraTest, TwoClicksWithinAQuarterSecondMakeADoubleClick) {
   Tap(center);

@@ -6,9 +6,11 @@
 #include "toolkit/Panel.h"
 #include "toolkit/SpriteWidget.h"
 #include "toolkit/TextureWidget.h"
+#include "support/NamedCase.h"
 
 using namespace toolkit_tests;
 using testing_support::RecordingRenderer;
+using testing_support::PrintTo;  // for the case structs at file scope
 
 namespace {
 
@@ -273,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LabelPixelSize,
                          ::testing::Values(PixelSizeCase{"DesignHeight", 720, 720, 40},
                                            PixelSizeCase{"TallerScreen", 1080, 720, 60},
                                            PixelSizeCase{"ShorterScreenThanTheDesign", 540, 1080, 20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(LabelDrawTest, AnOutlineIsDrawnUnderTheTextInItsOwnColour) {
   toolkit::Label* label = AddLabel("Hi");

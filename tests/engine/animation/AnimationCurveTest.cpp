@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/animation/AnimationCurve.h"
+#include "support/NamedCase.h"
 
 using engine::AnimationCurve;
 
 namespace {
+
+using testing_support::PrintTo;
 
 struct CurveCase {
   const char* name;
@@ -34,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The middle key of the rise keeps its slope (1); the last key is flat.
                     CurveCase{"SmoothThroughARise", RISE, 1.5f, 1.625f},
                     CurveCase{"EmptyCurveIsZero", AnimationCurve{}, 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(CurveShape, ASmoothCurveDoesNotSwingPastAPeak) {
   const AnimationCurve bump = AnimationCurve::Smooth({{0, 0}, {0.3f, 1}, {1, 0}});

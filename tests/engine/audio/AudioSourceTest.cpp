@@ -5,12 +5,15 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/fakes/FakeBackend.h"
+#include "support/NamedCase.h"
 
 using namespace engine;
 using fakes::FakeAudioData;
 using fakes::FakeWorld;
 
 namespace {
+
+using testing_support::PrintTo;
 
 std::shared_ptr<AudioClip> MakeClip(float lengthSecs, std::string name = "clip") {
   return std::make_shared<AudioClip>(std::move(name), std::make_shared<FakeAudioData>(lengthSecs));
@@ -48,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, AudioWithoutDevice,
                          testing::Values(SilentCase{"OneSecond", 1.0f, 1, 1, 4}, SilentCase{"TimeScaleZero", 1.0f, 1, 0, 4},
                                          SilentCase{"SlowMotion", 1.0f, 1, 0.5f, 4}, SilentCase{"DoublePitch", 1.0f, 2, 1, 2},
                                          SilentCase{"NoPitch", 1.0f, 0, 1, 0}, SilentCase{"Empty", 0.0f, 1, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST(AudioWithoutDeviceTimes, PositionRunsOnRealTimeAndALoopPlaysUntilStopped) {
   FakeWorld world({.frameSecs = 0.25});

@@ -8,10 +8,13 @@
 #include "engine/fakes/FakeBackend.h"
 #include "engine/particles/Light.h"
 #include "engine/particles/ParticleSystem.h"
+#include "support/NamedCase.h"
 
 using namespace engine;
 
 namespace {
+
+using testing_support::PrintTo;
 
 // Quarter-second frames keep all times exact.
 class Particles : public testing::Test {
@@ -59,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParticleEmission,
                                          EmissionCase{"RateForOneCycle", false, 10, 0, 8, 10},
                                          EmissionCase{"RateOverCycles", true, 10, 0, 10, 25},
                                          EmissionCase{"RateAndBurst", true, 4, 2, 8, 12}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(Particles, AFinishedSystemStopsEmittingAndDiesWithItsLastParticle) {
   Make([](ParticleSystem& p) {
