@@ -98,6 +98,20 @@ def Plan(cards_data, loc, questions, phrases, emoji_info):
         for lang in LANGS:
             jobs.append(Job("speech", [f"{folder}/{lang}/Names/{folder}.ogg"],
                             {"lang": lang, "text": names[lang][s["mainCard"]].strip()}))
+        main = s["mainCard"]
+        title = f"{folder}/Images/{main}"
+        if s.get("questions") and title not in aspects:
+            # The title card that closes the row of an animal set (it offers the game): the set's
+            # own picture at card size, and its name.
+            scene = {"background": s["icon"]["background"], "layers": s["icon"]["layers"]}
+            meta = {"imageCopyright": dict(copyright_base, imageName=locdata.DisplayName(names["EN"][main]))}
+            jobs.append(Job("picture", [title + ".jpg", title + ".json"],
+                            {"scene": scene, "aspect": ASPECTS["16:10"], "seed": title, "meta": meta,
+                             "art": _ArtHashes(scene)}))
+            aspects[title] = ASPECTS["16:10"]
+            for lang in LANGS:
+                jobs.append(Job("speech", [f"{folder}/{lang}/Names/{main}.ogg"],
+                                {"lang": lang, "text": locdata.DisplayName(names[lang][main])}))
         icon = {"scene": s["icon"], "size": ICON_PX, "seed": folder, "art": _ArtHashes(s["icon"])}
         outs = [f"{folder}/Images/icon.png"]
         if folder.startswith("z"):
