@@ -1,7 +1,6 @@
 #include "canvas/CanvasText.h"
 
 #include <cmath>
-#include <filesystem>
 
 #include "canvas/Canvas.h"
 #include "canvas/RectTransform.h"
@@ -11,12 +10,7 @@
 
 namespace canvas {
 
-std::string CanvasText::DefaultFontPath() {
-  const std::filesystem::path inTree = engine::Engine::Current().Resources().Root() / FONT_RESOURCE;
-  std::error_code ec;
-  if (std::filesystem::exists(inTree, ec)) return inTree.string();
-  return FONT_FALLBACK;
-}
+std::string CanvasText::DefaultFontPath() { return engine::Engine::Current().Resources().FontFile(FONT_RESOURCE); }
 
 engine::TextStyle CanvasText::StyleFor(float scaleFactor, float widthUnits) {
   if (fontPath.empty() && _defaultFont.empty()) _defaultFont = DefaultFontPath();

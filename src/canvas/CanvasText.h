@@ -17,8 +17,7 @@ class CanvasText : public Graphic {
   enum class HorizontalAlign { Left, Center, Right };
   enum class VerticalAlign { Top, Middle, Bottom };
 
-  static constexpr const char* FONT_RESOURCE = "Fonts/Andika-Regular.ttf";
-  static constexpr const char* FONT_FALLBACK = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
+  static constexpr const char* FONT_RESOURCE = "Fonts/Andika-Regular";  // the app font, without extension
 
   std::string text;
   float fontSize = 36;  // canvas units

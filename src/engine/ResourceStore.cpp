@@ -17,9 +17,11 @@ std::span<const std::string_view> Extensions(ResourceStore::Kind kind) {
   static constexpr std::array<std::string_view, 4> textures{".png", ".jpg", ".jpeg", ".webp"};
   static constexpr std::array<std::string_view, 2> audio{".ogg", ".wav"};
   static constexpr std::array<std::string_view, 4> text{".txt", ".json", ".csv", ".bytes"};
+  static constexpr std::array<std::string_view, 2> fonts{".ttf", ".otf"};
   switch (kind) {
     case ResourceStore::Kind::Texture: return textures;
     case ResourceStore::Kind::Audio: return audio;
+    case ResourceStore::Kind::Font: return fonts;
     default: return text;
   }
 }
@@ -28,6 +30,7 @@ const char* KindName(ResourceStore::Kind kind) {
   switch (kind) {
     case ResourceStore::Kind::Texture: return "texture";
     case ResourceStore::Kind::Audio: return "audio clip";
+    case ResourceStore::Kind::Font: return "font";
     default: return "text";
   }
 }
@@ -71,6 +74,12 @@ std::optional<fs::path> ResourceStore::ResolveFolder(std::string_view path) cons
   fs::path folder = _root / std::string(path);
   if (fs::is_directory(folder, ec)) return folder;
   return std::nullopt;
+}
+
+std::string ResourceStore::FontFile(std::string_view path) const {
+  if (!_root.empty())
+    if (auto file = Resolve(path, Kind::Font)) return file->string();
+  return (fs::path(SYSTEM_FONT_FOLDER) / (fs::path(path).filename().string() + ".ttf")).string();
 }
 
 std::shared_ptr<void> ResourceStore::Cached(Kind kind, std::string_view path) const {

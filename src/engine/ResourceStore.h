@@ -1,6 +1,7 @@
 #pragma once
 // The read-only resource tree, addressed by path without extension and by kind:
 //   texture  .png .jpg .jpeg .webp     audio  .ogg .wav     text  .txt .json .csv .bytes
+//   font  .ttf .otf (found by FontFile; the rasteriser opens the file itself)
 // Loaded assets are shared and cached; UnloadUnusedAssets drops cached assets that nothing else
 // references, Release drops one at once. A missing file loads as nothing (no message); a file
 // that cannot be decoded loads as nothing and logs one error line naming the path.
@@ -23,7 +24,9 @@ class AudioDevice;
 
 class ResourceStore {
  public:
-  enum class Kind { Texture, Audio, Text };
+  enum class Kind { Texture, Audio, Text, Font };
+  // Where the system keeps its copy of the app's fonts.
+  static constexpr const char* SYSTEM_FONT_FOLDER = "/usr/share/fonts/truetype/andika/";
 
   ResourceStore(std::filesystem::path root, ImageCodec* images, AudioDevice* audio);
 
@@ -37,6 +40,9 @@ class ResourceStore {
   std::optional<std::filesystem::path> Resolve(std::string_view path, Kind kind) const;
   // A folder of the tree (for data assets stored as several files).
   std::optional<std::filesystem::path> ResolveFolder(std::string_view path) const;
+  // The font file for a path without extension: the tree's own, else the system's copy of a
+  // font of the same file name in SYSTEM_FONT_FOLDER (which may not exist either).
+  std::string FontFile(std::string_view path) const;
   const std::filesystem::path& Root() const { return _root; }
 
   void Release(const void* asset);

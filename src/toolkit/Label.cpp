@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "engine/Engine.h"
 #include "engine/ResourceStore.h"
@@ -11,8 +10,6 @@
 
 namespace toolkit {
 namespace {
-
-constexpr const char* SYSTEM_FONT_FOLDER = "/usr/share/fonts/truetype/andika/";
 
 int ToPixels(float units, float adjustment) { return static_cast<int>(std::lround(units / adjustment)); }
 
@@ -39,21 +36,9 @@ void Label::SetEffectColor(engine::Color color) {
   MarkAsChanged();
 }
 
-std::string Label::ResolveFontFile(std::string_view font) {
-  namespace fs = std::filesystem;
-  const std::string name(font);
-  if (engine::Engine* e = engine::Engine::CurrentOrNull()) {
-    const fs::path root = e->Resources().Root();
-    for (const char* ext : {".ttf", ".otf"})
-      if (fs::path p = root / (name + ext); !root.empty() && fs::exists(p)) return p.string();
-  }
-  const fs::path system = fs::path(SYSTEM_FONT_FOLDER) / (fs::path(name).filename().string() + ".ttf");
-  return system.string();
-}
-
 engine::TextStyle Label::Style(float adjustment) const {
   engine::TextStyle style;
-  style.fontPath = ResolveFontFile(_font);
+  style.fontPath = GetEngine().Resources().FontFile(_font);
   style.sizePx = std::max(1, ToPixels(_fontSize, adjustment));
   style.wrapWidthPx = _lineWidth > 0 ? std::max(1, ToPixels(_lineWidth, adjustment)) : 0;
   style.align = _alignment == Alignment::Left    ? engine::TextStyle::Align::Left

@@ -40,8 +40,6 @@ class Label : public Widget {
 
   // Rasterises now (if needed) and sets the size to the text's size.
   void MakePixelPerfect() override;
-  // The font file a font path resolves to (the resource tree first, then the system's copy).
-  static std::string ResolveFontFile(std::string_view font);
 
  protected:
   void BuildMesh(WidgetMesh& mesh) override;

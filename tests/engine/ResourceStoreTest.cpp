@@ -99,4 +99,19 @@ TEST_F(Resources, AFolderOfSoundsLoadsSortedByName) {
   EXPECT_TRUE(store.LoadAllAudio("Nowhere").empty());
 }
 
+TEST_F(Resources, AFontIsTheTreesOwnFileElseTheSystemsCopyOfTheSameName) {
+  Write("Fonts/Round.otf", "font");
+  const std::string system = ResourceStore::SYSTEM_FONT_FOLDER;
+  struct Case {
+    const char* path;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"Fonts/Round", (assets.Path() / "Fonts/Round.otf").string()},
+      {"Fonts/Missing", system + "Missing.ttf"},
+      {"../Fonts/Round", system + "Round.ttf"},  // outside the tree: never opened there
+  };
+  for (const Case& c : cases) EXPECT_EQ(store.FontFile(c.path), c.file) << c.path;
+}
+
 }  // namespace
