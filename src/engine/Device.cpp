@@ -18,7 +18,7 @@ struct LanguageInfo {
   std::string_view code;  // ISO 639-1
 };
 
-constexpr std::array<LanguageInfo, 27> kLanguages{{
+constexpr std::array<LanguageInfo, 27> LANGUAGES{{
     {SystemLanguage::Unknown, "Unknown", ""},        {SystemLanguage::English, "English", "en"},
     {SystemLanguage::Russian, "Russian", "ru"},      {SystemLanguage::Belarusian, "Belarusian", "be"},
     {SystemLanguage::Ukrainian, "Ukrainian", "uk"},  {SystemLanguage::German, "German", "de"},
@@ -40,21 +40,21 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 }  // namespace
 
 std::string_view Device::LanguageName(SystemLanguage language) {
-  for (const auto& info : kLanguages)
+  for (const auto& info : LANGUAGES)
     if (info.language == language) return info.name;
   return "Unknown";
 }
 
 SystemLanguage Device::ParseLanguage(std::string_view localeOrName) {
   std::string_view text = Trim(localeOrName);
-  for (const auto& info : kLanguages)
+  for (const auto& info : LANGUAGES)
     if (!info.code.empty() && EqualsIgnoreCase(text, info.name)) return info.language;
   // "ru_RU.UTF-8", "pt-BR", "be": the language is the part before '_', '-', '.' or '@'.
   const size_t end = text.find_first_of("_-.@");
   const std::string code = ToLower(text.substr(0, end));
   if (code == "c" || code == "posix") return SystemLanguage::English;
   if (code == "nn" || code == "no") return SystemLanguage::Norwegian;
-  for (const auto& info : kLanguages)
+  for (const auto& info : LANGUAGES)
     if (!info.code.empty() && code == info.code) return info.language;
   return SystemLanguage::Unknown;
 }

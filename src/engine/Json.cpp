@@ -9,12 +9,12 @@
 namespace engine {
 namespace {
 
-const JsonValue kNull;
-const std::string kEmptyString;
-const JsonValue::Array kEmptyArray;
-const JsonValue::Object kEmptyObject;
+const JsonValue NULL_VALUE;
+const std::string EMPTY_STRING;
+const JsonValue::Array EMPTY_ARRAY;
+const JsonValue::Object EMPTY_OBJECT;
 
-constexpr int kMaxDepth = 64;
+constexpr int MAX_DEPTH = 64;
 
 class Parser {
  public:
@@ -69,7 +69,7 @@ class Parser {
   }
 
   JsonValue Value(int depth) {
-    if (depth > kMaxDepth) { Fail("nesting too deep"); return {}; }
+    if (depth > MAX_DEPTH) { Fail("nesting too deep"); return {}; }
     SkipSpace();
     if (_i >= _s.size()) { Fail("unexpected end"); return {}; }
     const char c = _s[_i];
@@ -286,23 +286,23 @@ bool JsonValue::AsBool(bool fallback) const {
 
 const std::string& JsonValue::AsString() const {
   const std::string* s = std::get_if<std::string>(&_v);
-  return s ? *s : kEmptyString;
+  return s ? *s : EMPTY_STRING;
 }
 
 const JsonValue::Array& JsonValue::AsArray() const {
   const auto* a = std::get_if<std::shared_ptr<Array>>(&_v);
-  return a ? **a : kEmptyArray;
+  return a ? **a : EMPTY_ARRAY;
 }
 
 const JsonValue::Object& JsonValue::AsObject() const {
   const auto* o = std::get_if<std::shared_ptr<Object>>(&_v);
-  return o ? **o : kEmptyObject;
+  return o ? **o : EMPTY_OBJECT;
 }
 
 const JsonValue& JsonValue::operator[](std::string_view key) const {
   const Object& o = AsObject();
   auto it = o.find(key);
-  return it == o.end() ? kNull : it->second;
+  return it == o.end() ? NULL_VALUE : it->second;
 }
 
 bool JsonValue::Has(std::string_view key) const { return AsObject().find(key) != AsObject().end(); }
