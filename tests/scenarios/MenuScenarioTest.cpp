@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int CARDS_IN_ANIMALS_HOME = 18;  // 17 animals and the title card
+constexpr int CARDS_IN_ANIMALS_HOME = 19;  // 18 animals and the title card
 constexpr int MAX_LOADED_CARDS = 5;
 // The third switch of the settings screen (random card order) on a 1280 x 720 screen.
 constexpr const char* RANDOM_ORDER_SWITCH_PX = "640 400";
