@@ -173,20 +173,30 @@ void SdlRenderer::DrawTriangles(engine::TextureId textureId, std::span<const eng
   if (vertices.empty() || (_clip && _clip->Empty())) return;
   SDL_Texture* texture = textureId ? Find(textureId) : nullptr;
   if (textureId && !texture) return;
-  std::vector<SDL_Vertex> converted(vertices.size());
+  _converted.resize(vertices.size());
   for (size_t i = 0; i < vertices.size(); ++i) {
     const engine::Vertex& v = vertices[i];
-    converted[i] = {{v.positionPx.x, v.positionPx.y},
-                    ToSdlColor(v.color),
-                    {v.uv.x, v.uv.y}};
+    _converted[i] = {{v.positionPx.x, v.positionPx.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
   }
   if (texture) {
     SDL_SetTextureBlendMode(texture, ToSdl(blend));
   } else {
     SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
   }
-  SDL_RenderGeometry(_renderer, texture, converted.data(), static_cast<int>(converted.size()),
-                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+  if (!_surface) {
+    SDL_RenderGeometry(_renderer, texture, _converted.data(), static_cast<int>(_converted.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    return;
+  }
+  // SDL's software renderer takes two triangles that share an edge for one quad and draws a
+  // wrong picture when they do not form an upright rectangle (rotated quads, rings): give it the
+  // triangles one by one.
+  const int count = indices.empty() ? static_cast<int>(_converted.size()) : static_cast<int>(indices.size());
+  for (int t = 0; t + 2 < count; t += 3) {
+    SDL_Vertex triangle[3];
+    for (int k = 0; k < 3; ++k) triangle[k] = _converted[static_cast<size_t>(indices.empty() ? t + k : indices[t + k])];
+    SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
+  }
 }
 
 void SdlRenderer::EndFrame() {

@@ -7,12 +7,14 @@
 // ReadPixels; with a window it is copied to the window when the frame is presented.
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Backend.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace backend {
 
@@ -73,6 +75,7 @@ class SdlRenderer final : public engine::Renderer {
   engine::TextureId _target = 0;
   std::optional<engine::RectInt> _clip;
   SDL_Texture* _screen = nullptr;
+  std::vector<SDL_Vertex> _converted;  // reused by every draw (SDL_Vertex is complete in the source)
   int _screenWidthPx = 0;
   int _screenHeightPx = 0;
 };
