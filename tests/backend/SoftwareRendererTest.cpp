@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "backend/sdl/SdlRenderer.h"
 
@@ -120,6 +122,37 @@ TEST_F(SoftwareRenderer, TheScreenFollowsTheScreenSize) {
   EXPECT_EQ(frame.width, 20);
   EXPECT_EQ(frame.height, 10);
   EXPECT_EQ(At(19, 9), (Rgba{0, 0, 0, 255}));
+}
+
+}  // namespace
+
+namespace {
+
+// A disk made of quads around its centre, each with one corner twice (a triangle without area):
+// the way rings and countdowns are drawn.
+TEST_F(SoftwareRenderer, DrawsADiskOfDegenerateQuadsInEveryQuadrant) {
+  const Vector2 c{32, 24};
+  const float r = 20;
+  std::vector<Vertex> v;
+  std::vector<int> indices;
+  constexpr int SEGMENTS = 24;
+  for (int i = 0; i < SEGMENTS; ++i) {
+    const float a0 = 6.2831853f * i / SEGMENTS, a1 = 6.2831853f * (i + 1) / SEGMENTS;
+    const int base = static_cast<int>(v.size());
+    const Color white = Color::White();
+    v.push_back({c, white, {}});
+    v.push_back({c + Vector2{std::sin(a0), -std::cos(a0)} * r, white, {}});
+    v.push_back({c + Vector2{std::sin(a1), -std::cos(a1)} * r, white, {}});
+    v.push_back({c, white, {}});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  renderer->BeginFrame();
+  renderer->Clear(Color::Black());
+  renderer->DrawTriangles(0, v, indices, engine::BlendMode::Alpha);
+  Finish();
+  for (const auto& [dx, dy] : std::array<std::pair<int, int>, 4>{{{-10, -10}, {10, -10}, {-10, 10}, {10, 10}}})
+    EXPECT_EQ(At(32 + dx, 24 + dy), (Rgba{255, 255, 255, 255})) << dx << "," << dy;
+  EXPECT_EQ(At(2, 2), (Rgba{0, 0, 0, 255}));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlRenderer.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -188,15 +190,23 @@ void SdlRenderer::DrawTriangles(engine::TextureId textureId, std::span<const eng
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     return;
   }
-  // SDL's software renderer takes two triangles that share an edge for one quad and draws a
-  // wrong picture when they do not form an upright rectangle (rotated quads, rings): give it the
-  // triangles one by one.
+  // SDL's software renderer takes two triangles that share an edge for one upright rectangle and
+  // draws a wrong picture when one of them has no area (a ring around its centre, a bar of zero
+  // length): leave such triangles out.
+  _indices.clear();
   const int count = indices.empty() ? static_cast<int>(_converted.size()) : static_cast<int>(indices.size());
   for (int t = 0; t + 2 < count; t += 3) {
-    SDL_Vertex triangle[3];
-    for (int k = 0; k < 3; ++k) triangle[k] = _converted[static_cast<size_t>(indices.empty() ? t + k : indices[t + k])];
-    SDL_RenderGeometry(_renderer, texture, triangle, 3, nullptr, 0);
+    const int i0 = indices.empty() ? t : indices[t], i1 = indices.empty() ? t + 1 : indices[t + 1],
+              i2 = indices.empty() ? t + 2 : indices[t + 2];
+    const SDL_FPoint a = _converted[static_cast<size_t>(i0)].position, b = _converted[static_cast<size_t>(i1)].position,
+                     c = _converted[static_cast<size_t>(i2)].position;
+    const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (std::fabs(area) < 1e-4f) continue;
+    _indices.insert(_indices.end(), {i0, i1, i2});
   }
+  if (_indices.empty()) return;
+  SDL_RenderGeometry(_renderer, texture, _converted.data(), static_cast<int>(_converted.size()), _indices.data(),
+                     static_cast<int>(_indices.size()));
 }
 
 void SdlRenderer::EndFrame() {

@@ -76,6 +76,7 @@ class SdlRenderer final : public engine::Renderer {
   std::optional<engine::RectInt> _clip;
   SDL_Texture* _screen = nullptr;
   std::vector<SDL_Vertex> _converted;  // reused by every draw (SDL_Vertex is complete in the source)
+  std::vector<int> _indices;
   int _screenWidthPx = 0;
   int _screenHeightPx = 0;
 };
