@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "TavimoProcess.h"
+#include "support/TestWorld.h"
+
+using scenarios::ReadFile;
+using scenarios::RunTavimo;
+using scenarios::TavimoProcess;
+using testing_support::TempDir;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The free edition on its second day of use: twelve cards played in the study screen make an
+// interstitial due, and it shows over the main menu when the child goes back there.
+class InterstitialScenario : public ::testing::Test {
+ protected:
+  std::string Run(const std::string& script, const std::string& date, const std::string& screenshot = {}) {
+    const fs::path scriptPath = dir.Path() / ("script-" + date + ".txt");
+    std::ofstream(scriptPath) << script;
+    const fs::path logPath = dir.Path() / ("log-" + date + ".txt");
+    std::vector<std::string> args{"--headless", "--assets", TavimoProcess::Content(dir.Path()).string(), "--data-dir",
+                                  (dir.Path() / "data").string(), "--date", date, "--script", scriptPath.string(),
+                                  "--log", logPath.string()};
+    if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
+    const auto result = RunTavimo(args, dir.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return ReadFile(logPath);
+  }
+  static int Count(const std::string& log, const std::string& text) {
+    int n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  }
+  TempDir dir;
+};
+
+std::string PlayCardsAndGoBack(int swipes) {
+  std::string s = "wait 1\ntap AnimalsHome\nwait 3\n";
+  for (int i = 0; i < swipes; ++i) s += "drag 1000 400 300 400 0.2\nwait 3\n";
+  return s + "key back\nwait 3\n";
+}
+
+TEST_F(InterstitialScenario, TwelveCardsOnTheSecondDayShowAHouseInterstitialBackOnTheMenu) {
+  ASSERT_TRUE(fs::exists(TavimoProcess::Content(dir.Path()) / "AdIcons")) << "needs the content tree";
+  const std::string firstDay = Run(PlayCardsAndGoBack(13), "2026-03-01");
+  EXPECT_EQ(Count(firstDay, "* AdMan.InitMyAdManager(): Ads Disabled:  2 / 1"), 1);
+  EXPECT_EQ(Count(firstDay, "* AdMan -> ShowInterstitial"), 0);
+
+  const fs::path picture = dir.Path() / "interstitial.png";
+  const std::string secondDay = Run(PlayCardsAndGoBack(13), "2026-03-02", picture.string());
+  EXPECT_EQ(Count(secondDay, "* AdMan.InitMyAdManager(), day 2 of 2"), 1);
+  EXPECT_GE(Count(secondDay, "* AdMan Notify: PlayStudyCard"), 12);
+  EXPECT_GE(Count(secondDay, "* Adman.ScheduleInterstitial()"), 1);
+  EXPECT_EQ(Count(secondDay, "* AdMan -> ShowInterstitial"), 1);
+  EXPECT_EQ(Count(secondDay, "* AdMan Notify: InsterstitialOpened"), 1);
+  EXPECT_TRUE(fs::exists(picture));
+}
+
+}  // namespace
