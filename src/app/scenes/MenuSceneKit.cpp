@@ -25,13 +25,14 @@ namespace app {
 using engine::SceneObject;
 using engine::Vector2;
 
-engine::Camera* AddUiCamera(SceneObject* o, int layer, float depth, engine::Camera::ClearFlags clear) {
+engine::Camera* AddUiCamera(SceneObject* o, int layer, float depth, engine::Camera::ClearFlags clear,
+                            engine::Color background) {
   o->SetLayer(layer);
   auto* camera = o->AddComponent<engine::Camera>();
   camera->cullingMask = 1u << layer;
   camera->depth = depth;
   camera->clearFlags = clear;
-  camera->backgroundColor = MenuLook::BACKGROUND;
+  camera->backgroundColor = background;
   o->AddComponent<toolkit::UiCamera>()->eventReceiverMask = 1u << layer;
   return camera;
 }

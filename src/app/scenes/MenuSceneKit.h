@@ -39,7 +39,8 @@ struct MenuLook {
 };
 
 // A camera that draws and takes touches for one object layer.
-engine::Camera* AddUiCamera(engine::SceneObject* o, int layer, float depth, engine::Camera::ClearFlags clear);
+engine::Camera* AddUiCamera(engine::SceneObject* o, int layer, float depth, engine::Camera::ClearFlags clear,
+                            engine::Color background = MenuLook::BACKGROUND);
 
 // A picture of the atlas "UI" cut out as a texture of its own (for components that take textures).
 std::shared_ptr<engine::Texture> AtlasSpriteTexture(std::string_view spriteName);

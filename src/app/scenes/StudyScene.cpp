@@ -7,6 +7,7 @@
 #include "app/localization/MyLocalizedUIWidget.h"
 #include "app/navigation/BackToMenuWhenClicked.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/StudyCardTemplate.h"
 #include "app/study/CardSelector.h"
 #include "app/study/CardSelectorInit.h"
@@ -198,16 +199,6 @@ class HudBuilder {
   std::shared_ptr<engine::AudioClip> _click;
 };
 
-engine::Camera* AddCamera(SceneObject* o, int layer, float depth, engine::Camera::ClearFlags clear) {
-  o->SetLayer(layer);
-  auto* camera = o->AddComponent<engine::Camera>();
-  camera->cullingMask = 1u << layer;
-  camera->depth = depth;
-  camera->clearFlags = clear;
-  camera->backgroundColor = L::BACKGROUND;
-  o->AddComponent<toolkit::UiCamera>()->eventReceiverMask = 1u << layer;
-  return camera;
-}
 
 }  // namespace
 
@@ -227,11 +218,11 @@ void BuildStudyScene(engine::Scene& scene) {
   // The study camera moves over the row; it carries the selector (created last, below).
   SceneObject* studyCamera = root->CreateChild("StudyCamera");
   studyCamera->SetTag("MainCamera");
-  AddCamera(studyCamera, L::CARD_LAYER, 0, engine::Camera::ClearFlags::SolidColor);
+  AddUiCamera(studyCamera, L::CARD_LAYER, 0, engine::Camera::ClearFlags::SolidColor, L::BACKGROUND);
   studyCamera->AddComponent<engine::AudioListener>();
 
   SceneObject* hudCamera = root->CreateChild("HudCamera");
-  engine::Camera* hud = AddCamera(hudCamera, L::HUD_LAYER, 1, engine::Camera::ClearFlags::Nothing);
+  engine::Camera* hud = AddUiCamera(hudCamera, L::HUD_LAYER, 1, engine::Camera::ClearFlags::Nothing, L::BACKGROUND);
   SceneObject* hudRoot = root->CreateChild("Hud");
   hudRoot->SetLayer(L::HUD_LAYER);
   HudBuilder b(hudRoot, hud, studyCamera);
