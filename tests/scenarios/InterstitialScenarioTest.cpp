@@ -6,6 +6,7 @@
 #include "TavimoProcess.h"
 #include "support/TestWorld.h"
 
+using scenarios::Count;
 using scenarios::ReadFile;
 using scenarios::RunTavimo;
 using scenarios::TavimoProcess;
@@ -29,11 +30,6 @@ class InterstitialScenario : public ::testing::Test {
     const auto result = RunTavimo(args, dir.Path());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     return ReadFile(logPath);
-  }
-  static int Count(const std::string& log, const std::string& text) {
-    int n = 0;
-    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-    return n;
   }
   TempDir dir;
 };

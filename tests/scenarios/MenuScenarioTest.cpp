@@ -9,6 +9,7 @@
 #include "TavimoProcess.h"
 #include "support/TestWorld.h"
 
+using scenarios::Count;
 using scenarios::ReadFile;
 using scenarios::RunTavimo;
 using scenarios::TavimoProcess;
@@ -64,11 +65,6 @@ std::vector<std::string> Matches(const std::string& log, const std::regex& patte
   return out;
 }
 
-int Count(const std::string& log, const std::string& text) {
-  int n = 0;
-  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
-  return n;
-}
 
 void ExpectBackOnTheMenuWhereItWas(const std::string& log) {
   const auto stored = Matches(log, std::regex(R"(\* Store camera position: (\S+))"));

@@ -93,4 +93,10 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+int Count(const std::string& log, const std::string& text) {
+  int n = 0;
+  for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+  return n;
+}
+
 }  // namespace scenarios

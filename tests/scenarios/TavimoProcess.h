@@ -41,5 +41,7 @@ ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesys
                         const std::vector<std::string>& env = {});
 
 std::string ReadFile(const std::filesystem::path& path);
+// How often `text` occurs in `log`.
+int Count(const std::string& log, const std::string& text);
 
 }  // namespace scenarios
