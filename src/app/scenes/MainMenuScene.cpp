@@ -134,8 +134,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
   auto* init = menuCameraObject->AddComponent<MainScreenInit>();
   init->hintMessageSun = backHintButton;
 
-  const MenuTileShared shared{tileKit, labelHint, dragCamera, MakeMenuTilePressClip(), AtlasSpriteTexture("star_empty"),
-                              AtlasSpriteTexture("star_filled")};
+  const auto stars = AtlasSpriteTextures({"star_empty", "star_filled"});
+  const MenuTileShared shared{tileKit, labelHint, dragCamera, MakeMenuTilePressClip(), stars[0], stars[1]};
   for (const char* id : L::CARD_SETS) BuildMenuTile(shared, row, id);
 }
 

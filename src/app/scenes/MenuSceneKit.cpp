@@ -37,26 +37,33 @@ engine::Camera* AddUiCamera(SceneObject* o, int layer, float depth, engine::Came
   return camera;
 }
 
-std::shared_ptr<engine::Texture> AtlasSpriteTexture(std::string_view spriteName) {
+std::vector<std::shared_ptr<engine::Texture>> AtlasSpriteTextures(std::initializer_list<std::string_view> spriteNames) {
+  std::vector<std::shared_ptr<engine::Texture>> textures(spriteNames.size());
   engine::Engine& engine = engine::Engine::Current();
   const std::shared_ptr<toolkit::Atlas> atlas = toolkit::Atlas::Load("UI");
-  const toolkit::AtlasSprite* sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
   const auto path = engine.Resources().Resolve("Atlases/UI", engine::ResourceStore::Kind::Texture);
   engine::ImageCodec* codec = engine.GetBackend().images.get();
-  if (!sprite || !path || !codec) return nullptr;
+  if (!atlas || !path || !codec) return textures;
   std::ifstream file(*path, std::ios::binary);
   const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   engine::Image sheet;
-  if (!codec->Decode(bytes, sheet)) return nullptr;
-  const engine::RectInt r = sprite->rectPx;
-  if (r.x < 0 || r.y < 0 || r.x + r.width > sheet.width || r.y + r.height > sheet.height) return nullptr;
-  engine::Image cut;
-  cut.Resize(r.width, r.height);
-  for (int y = 0; y < r.height; ++y) {
-    const std::uint8_t* from = sheet.Pixel(r.x, r.y + y);
-    std::copy(from, from + static_cast<size_t>(r.width) * 4, cut.Pixel(0, y));
+  if (!codec->Decode(bytes, sheet)) return textures;
+  size_t index = 0;
+  for (std::string_view name : spriteNames) {
+    const toolkit::AtlasSprite* sprite = atlas->GetSprite(name);
+    const size_t slot = index++;
+    if (!sprite) continue;
+    const engine::RectInt r = sprite->rectPx;
+    if (r.x < 0 || r.y < 0 || r.x + r.width > sheet.width || r.y + r.height > sheet.height) continue;
+    engine::Image cut;
+    cut.Resize(r.width, r.height);
+    for (int y = 0; y < r.height; ++y) {
+      const std::uint8_t* from = sheet.Pixel(r.x, r.y + y);
+      std::copy(from, from + static_cast<size_t>(r.width) * 4, cut.Pixel(0, y));
+    }
+    textures[slot] = engine::Texture::FromImage(cut, std::string(name));
   }
-  return engine::Texture::FromImage(cut, std::string(spriteName));
+  return textures;
 }
 
 MenuUiKit::MenuUiKit(int layer, engine::Camera* camera) : _layer(layer), _camera(camera), _atlas(toolkit::Atlas::Load("UI")) {

@@ -2,7 +2,9 @@
 // Building blocks shared by the main menu and the settings screen: a UI camera on its own layer,
 // and toolkit objects (atlas sprites, outlined labels, pictures, buttons) placed in UI units of a
 // screen DESIGN_HEIGHT units high.
+#include <initializer_list>
 #include <memory>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -42,8 +44,9 @@ struct MenuLook {
 engine::Camera* AddUiCamera(engine::SceneObject* o, int layer, float depth, engine::Camera::ClearFlags clear,
                             engine::Color background = MenuLook::BACKGROUND);
 
-// A picture of the atlas "UI" cut out as a texture of its own (for components that take textures).
-std::shared_ptr<engine::Texture> AtlasSpriteTexture(std::string_view spriteName);
+// Pictures of the atlas "UI" cut out as textures of their own (for components that take
+// textures), in the order of the names; a missing sprite gives null. The atlas is decoded once.
+std::vector<std::shared_ptr<engine::Texture>> AtlasSpriteTextures(std::initializer_list<std::string_view> spriteNames);
 
 class MenuUiKit {
  public:
