@@ -14,16 +14,42 @@
 namespace backend {
 namespace {
 
+// A sound kept as file bytes until it is needed, then as a mixer chunk.
 class ChunkData final : public engine::AudioData {
  public:
-  ChunkData(Mix_Chunk* chunk, float lengthSecs) : chunk(chunk), _lengthSecs(lengthSecs) {}
-  ~ChunkData() override { Mix_FreeChunk(chunk); }
-  float LengthSecs() const override { return _lengthSecs; }
-  Mix_Chunk* const chunk;
+  ChunkData(SdlAudioDevice& device, std::vector<std::uint8_t> bytes) : _device(device), _bytes(std::move(bytes)) {}
+  ~ChunkData() override {
+    if (_chunk) Mix_FreeChunk(_chunk);
+  }
+  float LengthSecs() const override {
+    Chunk();
+    return _lengthSecs;
+  }
+  Mix_Chunk* Chunk() const {
+    if (!_decoded) {
+      _decoded = true;
+      _chunk = _device.DecodeChunk(_bytes, _lengthSecs);
+      if (!_chunk) engine::Log::Error("ERROR: a sound could not be decoded");
+      _bytes = {};
+    }
+    return _chunk;
+  }
 
  private:
-  float _lengthSecs;
+  SdlAudioDevice& _device;
+  mutable std::vector<std::uint8_t> _bytes;
+  mutable Mix_Chunk* _chunk = nullptr;
+  mutable float _lengthSecs = 0;
+  mutable bool _decoded = false;
 };
+
+// OGG ("OggS") or RIFF/WAVE: what the mixer reads.
+bool LooksLikeSound(std::span<const std::uint8_t> b) {
+  auto at = [&](size_t offset, const char* tag) {
+    return b.size() >= offset + 4 && std::equal(tag, tag + 4, b.begin() + static_cast<long>(offset));
+  };
+  return at(0, "OggS") || (at(0, "RIFF") && at(8, "WAVE"));
+}
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
@@ -55,13 +81,20 @@ MixerSession* SdlAudioDevice::Session() {
 }
 
 std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::uint8_t> bytes) {
+  if (!LooksLikeSound(bytes)) return nullptr;
+  return std::make_shared<ChunkData>(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+Mix_Chunk* SdlAudioDevice::DecodeChunk(std::span<const std::uint8_t> bytes, float& lengthSecs) {
+  lengthSecs = 0;
   if (bytes.empty() || !Session()) return nullptr;
   MemoryReader reader(bytes);
   Mix_Chunk* chunk = reader.Get() ? Mix_LoadWAV_RW(reader.Get(), 0) : nullptr;
   if (!chunk) return nullptr;
   const double bytesPerSecond =
       static_cast<double>(_session->FrequencyHz()) * _session->Channels() * _session->BytesPerSample();
-  return std::make_shared<ChunkData>(chunk, static_cast<float>(chunk->alen / bytesPerSecond));
+  lengthSecs = static_cast<float>(chunk->alen / bytesPerSecond);
+  return chunk;
 }
 
 // Linear resampling of 16-bit frames: `pitch` times faster, so 1 / pitch as long.
@@ -90,16 +123,16 @@ Mix_Chunk* SdlAudioDevice::Resampled(const Mix_Chunk& chunk, float pitch, std::v
 engine::VoiceId SdlAudioDevice::Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch,
                                      bool loop) {
   auto* clip = dynamic_cast<ChunkData*>(data.get());
-  if (!clip || pitch <= 0 || !Session()) return 0;
+  if (!clip || pitch <= 0 || !Session() || !clip->Chunk()) return 0;
   Voice voice;
   voice.data = data;
   voice.started = std::chrono::steady_clock::now();
   voice.pitch = pitch;
   voice.loop = loop;
-  Mix_Chunk* chunk = clip->chunk;
+  Mix_Chunk* chunk = clip->Chunk();
   if (std::fabs(pitch - 1.0f) > 1e-3f) {
     voice.pitchedSamples = std::make_unique<std::vector<std::uint8_t>>();
-    voice.pitched = Resampled(*clip->chunk, pitch, *voice.pitchedSamples);
+    voice.pitched = Resampled(*chunk, pitch, *voice.pitchedSamples);
     if (voice.pitched) chunk = voice.pitched;
   }
   const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);

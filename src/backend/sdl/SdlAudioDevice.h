@@ -27,7 +27,12 @@ class SdlAudioDevice final : public engine::AudioDevice {
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
+  // Checks that the bytes are an OGG or WAV file and keeps them; the sound is decoded when it is
+  // first played or measured, so that loading a scene never waits for the output to open.
   std::shared_ptr<engine::AudioData> Decode(std::span<const std::uint8_t> bytes) override;
+  // Decodes a kept sound into a mixer chunk (waits for the output the first time); null when the
+  // bytes are no sound after all. `lengthSecs` receives its length.
+  struct Mix_Chunk* DecodeChunk(std::span<const std::uint8_t> bytes, float& lengthSecs);
   // 0 when every channel is busy.
   engine::VoiceId Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch, bool loop) override;
   void Stop(engine::VoiceId voice) override;
