@@ -55,15 +55,26 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(int voices)
-    : _opening(std::async(std::launch::async, [voices] {
-        Opened opened;
-        opened.session = MixerSession::OpenDefaultOrSilent(voices, opened.note);
-        return opened;
-      })) {}
+SdlAudioDevice::SdlAudioDevice(int voices) : _voicesToOpen(voices) {
+  _opening = SDL_CreateThread(&SdlAudioDevice::OpenOnWorker, "audio-open", this);
+  if (!_opening) OpenOnWorker(this);  // no thread to be had: open here
+}
+
+int SdlAudioDevice::OpenOnWorker(void* device) {
+  auto& self = *static_cast<SdlAudioDevice*>(device);
+  self._opened.session = MixerSession::OpenDefaultOrSilent(self._voicesToOpen, self._opened.note);
+  return 0;
+}
+
+void SdlAudioDevice::JoinOpening() {
+  if (!_opening) return;
+  SDL_WaitThread(_opening, nullptr);
+  _opening = nullptr;
+}
 
 SdlAudioDevice::~SdlAudioDevice() {
-  if (_opening.valid()) _session = _opening.get().session;  // never used: nothing to report
+  JoinOpening();
+  if (!_openedTaken) _session = std::move(_opened.session);  // never used: nothing to report
   if (!_session) return;
   Mix_HaltChannel(-1);
   for (auto& [id, voice] : _voices)
@@ -71,10 +82,11 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 MixerSession* SdlAudioDevice::Session() {
-  if (_opening.valid()) {
-    Opened opened = _opening.get();
-    if (!opened.note.empty()) engine::Log::Warning(opened.note);
-    _session = std::move(opened.session);
+  if (!_openedTaken) {
+    _openedTaken = true;
+    JoinOpening();
+    if (!_opened.note.empty()) engine::Log::Warning(_opened.note);
+    _session = std::move(_opened.session);
     if (_session) _channelOwner.assign(static_cast<size_t>(std::max(0, _session->Voices())), 0);
   }
   return _session.get();

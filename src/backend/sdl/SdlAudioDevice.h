@@ -3,9 +3,10 @@
 // mixer channel. A pitch other than 1 (rare) plays a resampled copy of the chunk.
 // Opening the sound output can take long (a sound server, or probing for a card that is not
 // there), so it happens on a worker thread while the app starts; the first call that needs the
-// output waits for it. Without an output, sounds play silently on SDL's dummy driver.
+// output waits for it. The worker is an SDL thread, so that SDL frees what it keeps per thread
+// (its error text) when the thread ends. Without an output, sounds play silently on SDL's dummy
+// driver.
 #include <chrono>
-#include <future>
 #include <map>
 #include <string>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/Backend.h"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace backend {
 
@@ -56,13 +58,18 @@ class SdlAudioDevice final : public engine::AudioDevice {
     std::unique_ptr<MixerSession> session;
     std::string note;  // for the log, written on the main thread
   };
+  static int OpenOnWorker(void* device);
+  void JoinOpening();       // waits for the worker, if it still runs
   MixerSession* Session();  // waits for the output the first time
   Mix_Chunk* Resampled(const Mix_Chunk& chunk, float pitch, std::vector<std::uint8_t>& samples);
   const Voice* Find(engine::VoiceId id) const;
   void Forget(engine::VoiceId id);
   double PlayedSecs(const Voice& voice) const;
 
-  std::future<Opened> _opening;
+  int _voicesToOpen;
+  Opened _opened;                   // written by the worker until it is joined
+  SDL_Thread* _opening = nullptr;  // the worker, until joined
+  bool _openedTaken = false;        // `_opened` moved to `_session`
   std::unique_ptr<MixerSession> _session;
   std::map<engine::VoiceId, Voice> _voices;
   std::vector<engine::VoiceId> _channelOwner;
