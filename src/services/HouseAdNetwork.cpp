@@ -141,8 +141,19 @@ float HouseAdNetwork::CloseProgress() const {
   return wait <= 0 ? 1.0f : std::min(1.0f, ShownSecs() / wait);
 }
 
+void HouseAdNetwork::GrantRewardIfEarned() {
+  if (!_showing || _rewardGranted || _showing->GetFormat() != HouseAd::Format::Rewarded || !CloseAvailable()) return;
+  _rewardGranted = true;
+  auto rewarded = std::static_pointer_cast<HouseRewardedAd>(_showing);
+  Post([rewarded] {
+    if (rewarded->_onReward) rewarded->_onReward(AdReward{});
+  });
+}
+
 void HouseAdNetwork::CloseShowing() {
   if (!CloseAvailable()) return;
+  // Input comes before Update: a close in the frame the video ended must not lose the reward.
+  GrantRewardIfEarned();
   std::shared_ptr<HouseAd> ad = std::move(_showing);
   _showing.reset();
   _overlayObject->SetActive(false);
@@ -161,13 +172,7 @@ void HouseAdNetwork::ClickShowing() {
 void HouseAdNetwork::Post(std::function<void()> event) { _events.push_back(std::move(event)); }
 
 void HouseAdNetwork::Update() {
-  if (_showing && !_rewardGranted && _showing->GetFormat() == HouseAd::Format::Rewarded && CloseAvailable()) {
-    _rewardGranted = true;
-    auto rewarded = std::static_pointer_cast<HouseRewardedAd>(_showing);
-    Post([rewarded] {
-      if (rewarded->_onReward) rewarded->_onReward(AdReward{});
-    });
-  }
+  GrantRewardIfEarned();
   // Handlers may post further reports; those wait for the next frame.
   std::deque<std::function<void()>> due;
   due.swap(_events);

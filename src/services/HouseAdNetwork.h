@@ -79,6 +79,8 @@ class HouseAdNetwork : public engine::Component {
  private:
   friend class HouseAd;
   void Present(const std::shared_ptr<HouseAd>& ad);
+  // Reports the reward once a rewarded video on screen has played to its end.
+  void GrantRewardIfEarned();
   void Post(std::function<void()> event);
   float WaitSecs() const;
   // A creative of the inventory whose picture loads, starting at a random one.

@@ -214,6 +214,28 @@ TEST_F(HouseAdNetworkTest, RewardsAVideoWatchedToItsEndAndOnlyThenLetsItClose) {
   EXPECT_EQ(rewards, 1);
 }
 
+TEST_F(HouseAdNetworkTest, AVideoClosedInTheFrameItEndsStillEarnsItsReward) {
+  std::shared_ptr<HouseRewardedAd> ad;
+  network->LoadRewarded("unit", [&](auto loaded, auto) { ad = loaded; });
+  Advance(2);
+  ASSERT_TRUE(ad);
+  int rewards = 0, closed = 0;
+  ad->onClosed = [&] { ++closed; };
+  ad->Show([&](const AdReward&) { ++rewards; });
+  world->Frame();
+  const Vector2 close = Layout().closeCenterPx;
+  world->GetInput().PointerDown(0, {close.x, SCREEN.y - close.y});
+  world->Frame();
+  // The video ends with the next frame, whose input (the release on the close control) comes
+  // before the network's update.
+  network->videoSecs = 0;
+  world->GetInput().PointerUp(0, {close.x, SCREEN.y - close.y});
+  world->Frame();
+  world->Frame();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(rewards, 1);
+}
+
 TEST_F(HouseAdNetworkTest, LogsTheRequestConfigurationItApplies) {
   engine::LogCapture log;
   AdRequestConfiguration configuration;
