@@ -1,6 +1,8 @@
 #include "app/localization/Localization_Toolkit.h"
 
 #include "app/localization/DictionaryReader.h"
+#include "app/localization/LangCode.h"
+#include "app/localization/MyLang.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 #include "engine/ResourceStore.h"
@@ -44,6 +46,7 @@ void Localization_Toolkit::Awake() {
   }
   Register();
   if (!Owner().Parent()) Owner().DontDestroyOnLoad();
+  MyLang::CurrentLanguage();  // the service stores its start language first
   SetCurrentLanguage(GetEngine().Prefs().GetString(PREFS_Language, startingLanguage));
   if (mLanguage.empty() && !languages.empty()) SetCurrentLanguage(languages.front()->Name());
 }
@@ -74,14 +77,21 @@ void Localization_Toolkit::SetCurrentLanguage(std::string_view value) {
     }
   }
   mDictionary.clear();
-  GetEngine().Prefs().DeleteKey(PREFS_Language);
+  if (!KeyHoldsServiceLanguage()) GetEngine().Prefs().DeleteKey(PREFS_Language);
+}
+
+bool Localization_Toolkit::KeyHoldsServiceLanguage() const {
+  auto& prefs = GetEngine().Prefs();
+  return prefs.HasKey(PREFS_Language) && ParseLangCode(prefs.GetString(PREFS_Language, "")).has_value();
 }
 
 void Localization_Toolkit::Load(const engine::TextAsset& asset) {
   mLanguage = asset.Name();
-  auto& prefs = GetEngine().Prefs();
-  prefs.SetString(PREFS_Language, mLanguage);
-  prefs.Flush();
+  if (!KeyHoldsServiceLanguage()) {
+    auto& prefs = GetEngine().Prefs();
+    prefs.SetString(PREFS_Language, mLanguage);
+    prefs.Flush();
+  }
   mDictionary.clear();
   for (auto& [key, text] : DictionaryReader(&asset).ReadDictionary()) mDictionary.emplace(key, std::move(text));
   for (toolkit::UiRoot* root : GetEngine().FindObjectsOfType<toolkit::UiRoot>())

@@ -5,8 +5,10 @@
 // single instance survives scene loads.
 //
 // It keeps its language under the preference "Language" as a language file's name ("English"),
-// the key the language service keeps a LangCode name under ("EN"): a product's scenes use one of
-// the two, never both, or each would overwrite (or delete) the other's choice.
+// the key under which the language service (MyLang) keeps the app's language as a LangCode name
+// ("EN"). The service owns the key: it makes its choice before this component reads the key, and
+// a stored LangCode name is never overwritten or deleted here (the service would otherwise meet
+// "English" at the next start and lose the child's language).
 #include <map>
 #include <memory>
 #include <string>
@@ -52,6 +54,8 @@ class Localization_Toolkit : public engine::Component {
 
  private:
   void Register();
+  // Whether the stored "Language" is the language service's (a LangCode name).
+  bool KeyHoldsServiceLanguage() const;
   static Localization_Toolkit* _mInstance;
 };
 

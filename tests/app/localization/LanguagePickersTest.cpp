@@ -16,11 +16,14 @@
 #include "engine/TextAsset.h"
 #include "toolkit/Localization.h"
 #include "toolkit/SpriteWidget.h"
+#include "support/NamedCase.h"
 
 using app::LangCode;
 using app::MyLang;
 
 namespace {
+
+using testing_support::PrintTo;
 
 class LanguagePickersTest : public ::testing::Test {
  protected:
@@ -90,6 +93,7 @@ TEST_F(LanguagePickersTest, AFlagButtonWithoutASpriteFailsAtCreation) {
 // ---- language button ----
 
 struct LongTapCase {
+  const char* name;
   int storedPreference;  // -1: none stored
   float longClickSecs;
   const char* functionName;
@@ -113,9 +117,10 @@ TEST_P(LanguageButtonInitTest, ConfiguresTheButtonFromTheLongTapPreference) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Preferences, LanguageButtonInitTest,
-                         ::testing::Values(LongTapCase{-1, 0, "OnButtonLanguageClick", ""},
-                                           LongTapCase{0, 0, "OnButtonLanguageClick", ""},
-                                           LongTapCase{1, 3, "", "OnButtonLanguageClick"}));
+                         ::testing::Values(LongTapCase{"NoneStoredATapOpens", -1, 0, "OnButtonLanguageClick", ""},
+                                           LongTapCase{"ZeroStoredATapOpens", 0, 0, "OnButtonLanguageClick", ""},
+                                           LongTapCase{"OneStoredOnlyALongPressOpens", 1, 3, "", "OnButtonLanguageClick"}),
+                         testing_support::CaseName());
 
 TEST_F(LanguagePickersTest, TheLanguageButtonSetupWithoutAButtonLogsAnError) {
   World().Create("buttonLanguage")->AddComponent<app::LanguageButtonInit>();
@@ -165,7 +170,8 @@ TEST_F(LocalizationToolkitTest, GetPrefersTheMobileEntryThenThePlainOneThenTheKe
   EXPECT_EQ(toolkit::Localization::Get("Title"), "Cards on the phone");
 }
 
-TEST_F(LocalizationToolkitTest, ALoadedLanguageIsStoredAndAnUnknownOneEmptiesTheTexts) {
+TEST_F(LocalizationToolkitTest, ALoadedLanguageIsStoredInItsOwnFormAndAnUnknownOneEmptiesTheTexts) {
+  Prefs().SetString("Language", "English");  // unreadable for the language service, which keeps it
   auto* localization = Make({english, german});
   localization->SetCurrentLanguage("Deutsch");
   EXPECT_EQ(app::Localization_Toolkit::Localize("Back"), "Zurück");
@@ -173,6 +179,33 @@ TEST_F(LocalizationToolkitTest, ALoadedLanguageIsStoredAndAnUnknownOneEmptiesThe
   localization->SetCurrentLanguage("Klingon");
   EXPECT_EQ(app::Localization_Toolkit::Localize("Back"), "Back");
   EXPECT_FALSE(Prefs().HasKey("Language"));
+}
+
+// The language service keeps a LangCode name under the same key: the toolkit's localization
+// neither overwrites nor deletes it, and lets the service choose first on an empty store.
+TEST_F(LocalizationToolkitTest, TheLanguageServicesStoredChoiceSurvivesTheToolkitsLocalization) {
+  struct Case {
+    const char* name;
+    const char* stored;  // nullptr: an empty store (the device is English)
+    const char* expected;
+  };
+  const Case cases[] = {{"ServiceChoice", "RU", "RU"}, {"LowerCaseServiceChoice", "de", "de"}, {"EmptyStore", nullptr, "EN"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app::Localization_Toolkit::ResetForTests();
+    app_ui_tests::ResetAppServices();
+    Prefs().DeleteAll();
+    if (c.stored) Prefs().SetString("Language", c.stored);
+    auto* localization = Make({english, german});
+    EXPECT_EQ(localization->CurrentLanguage(), "English");  // the first file, as nothing of its own was stored
+    EXPECT_EQ(Prefs().GetString("Language"), c.expected);
+    localization->SetCurrentLanguage("Deutsch");
+    EXPECT_EQ(app::Localization_Toolkit::Localize("Back"), "Zurück");
+    localization->SetCurrentLanguage("Klingon");
+    EXPECT_EQ(Prefs().GetString("Language"), c.expected);
+    engine::Destroy(&localization->Owner());
+    World().Step();
+  }
 }
 
 TEST_F(LocalizationToolkitTest, ASecondInstanceRemovesItselfAndWithoutAnyInstanceAKeyIsItself) {
