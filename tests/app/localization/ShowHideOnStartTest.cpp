@@ -7,13 +7,17 @@
 #include "app/localization/MyLang.h"
 #include "app/localization/ShowIfRussianGP.h"
 #include "canvas/LayoutGroup.h"
+#include "support/NamedCase.h"
 
 using app::LangCode;
 using app::MyLang;
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct SeasonCase {
+  const char* name;
   int month;
   bool christmas;
   bool halloween;
@@ -34,9 +38,10 @@ TEST_P(SeasonTest, SeasonalObjectsStayOnlyInTheirMonths) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, SeasonTest,
-                         ::testing::Values(SeasonCase{12, true, false}, SeasonCase{1, true, false},
-                                           SeasonCase{2, false, false}, SeasonCase{10, false, true},
-                                           SeasonCase{11, false, false}));
+                         ::testing::Values(SeasonCase{"December", 12, true, false}, SeasonCase{"January", 1, true, false},
+                                           SeasonCase{"February", 2, false, false}, SeasonCase{"October", 10, false, true},
+                                           SeasonCase{"November", 11, false, false}),
+                         testing_support::CaseName());
 
 class LanguageShowHideTest : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include "canvas/RectTransform.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "support/NamedCase.h"
 #include "support/TestWorld.h"
 #include "toolkit/TextureWidget.h"
 
@@ -18,7 +19,10 @@ using testing_support::TestWorld;
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct ZoomCase {
+  const char* name;
   float scale;
   engine::Rect uv;
 };
@@ -43,11 +47,14 @@ TEST_P(ScaleUITextureTest, ZoomsAroundThePicturesCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ScaleUITextureTest,
-                         ::testing::Values(ZoomCase{2, {0.25f, 0.25f, 0.5f, 0.5f}}, ZoomCase{1, {0, 0, 1, 1}},
-                                           ZoomCase{0, {-49.5f, -49.5f, 100, 100}},  // held at 0.01
-                                           ZoomCase{1000, {0.495f, 0.495f, 0.01f, 0.01f}}));
+                         ::testing::Values(ZoomCase{"TwiceShowsTheMiddleQuarter", 2, {0.25f, 0.25f, 0.5f, 0.5f}},
+                                           ZoomCase{"OnceShowsAll", 1, {0, 0, 1, 1}},
+                                           ZoomCase{"ZeroIsHeldAtAHundredth", 0, {-49.5f, -49.5f, 100, 100}},
+                                           ZoomCase{"AThousandIsHeldAtAHundred", 1000, {0.495f, 0.495f, 0.01f, 0.01f}}),
+                         testing_support::CaseName());
 
 struct InsetCase {
+  const char* name;
   float widthPx, heightPx, expectedInset;
 };
 
@@ -74,10 +81,12 @@ TEST_P(AspectButtonPanelSizeChangeTest, InsetsThePanelByTheCanvasShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AspectButtonPanelSizeChangeTest,
-                         ::testing::Values(InsetCase{1024, 768, 340}, InsetCase{2100, 1000, 100},
-                                           InsetCase{2500, 1000, 100}));
+                         ::testing::Values(InsetCase{"Tablet4To3", 1024, 768, 340}, InsetCase{"Phone21To10", 2100, 1000, 100},
+                                           InsetCase{"WiderThan21To10", 2500, 1000, 100}),
+                         testing_support::CaseName());
 
 struct DpiCase {
+  const char* name;
   float dpi;
   int expectedThreshold;
 };
@@ -98,6 +107,8 @@ TEST_P(SetUIDragThresholdTest, ScalesTheThresholdByDpiButNeverLowersIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SetUIDragThresholdTest,
-                         ::testing::Values(DpiCase{480, 30}, DpiCase{120, 10}, DpiCase{160, 10}, DpiCase{250, 15}));
+                         ::testing::Values(DpiCase{"Dpi480Triples", 480, 30}, DpiCase{"Dpi120KeepsIt", 120, 10},
+                                           DpiCase{"Dpi160KeepsIt", 160, 10}, DpiCase{"Dpi250RoundsDown", 250, 15}),
+                         testing_support::CaseName());
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/Log.h"
+#include "support/NamedCase.h"
 #include "support/TestWorld.h"
 #include "toolkit/SpriteWidget.h"
 
@@ -12,6 +13,8 @@ using app_ui_tests::MessageRecorder;
 using testing_support::TestWorld;
 
 namespace {
+
+using testing_support::PrintTo;
 
 class MyButtonTest : public ::testing::Test {
  protected:
@@ -131,9 +134,8 @@ TEST_F(MyButtonTest, AnInstantLongClickButtonSendsTheLongMessageOnPressAndReleas
 }
 
 struct TriggerCase {
+  const char* name;
   MyButton::Trigger trigger;
-  const char* report;
-  engine::MessageArg arg;
 };
 
 class MyButtonTriggerTest : public MyButtonTest, public ::testing::WithParamInterface<TriggerCase> {};
@@ -141,27 +143,33 @@ class MyButtonTriggerTest : public MyButtonTest, public ::testing::WithParamInte
 TEST_P(MyButtonTriggerTest, SendsTheNormalMessageOnlyOnItsOwnReport) {
   button->trigger = GetParam().trigger;
   world.Step();
-  const TriggerCase reports[] = {{MyButton::Trigger::Click, "OnClick", {}},
-                                 {MyButton::Trigger::MouseOver, "OnHover", true},
-                                 {MyButton::Trigger::MouseOut, "OnHover", false},
-                                 {MyButton::Trigger::Press, "OnPress", true},
-                                 {MyButton::Trigger::Release, "OnPress", false},
-                                 {MyButton::Trigger::DoubleClick, "OnDoubleClick", {}}};
-  for (const TriggerCase& report : reports) {
+  struct Report {
+    MyButton::Trigger trigger;
+    const char* message;
+    engine::MessageArg arg;
+  };
+  const Report reports[] = {{MyButton::Trigger::Click, "OnClick", {}},
+                            {MyButton::Trigger::MouseOver, "OnHover", true},
+                            {MyButton::Trigger::MouseOut, "OnHover", false},
+                            {MyButton::Trigger::Press, "OnPress", true},
+                            {MyButton::Trigger::Release, "OnPress", false},
+                            {MyButton::Trigger::DoubleClick, "OnDoubleClick", {}}};
+  for (const Report& report : reports) {
     receiver->received.clear();
-    buttonObject->SendMessage(report.report, report.arg);
+    buttonObject->SendMessage(report.message, report.arg);
     EXPECT_EQ(receiver->Count("OnNormal"), report.trigger == GetParam().trigger ? 1 : 0)
-        << report.report << " with trigger " << static_cast<int>(GetParam().trigger);
+        << report.message << " with trigger " << GetParam().name;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Triggers, MyButtonTriggerTest,
-                         ::testing::Values(TriggerCase{MyButton::Trigger::Click, "", {}},
-                                           TriggerCase{MyButton::Trigger::MouseOver, "", {}},
-                                           TriggerCase{MyButton::Trigger::MouseOut, "", {}},
-                                           TriggerCase{MyButton::Trigger::Press, "", {}},
-                                           TriggerCase{MyButton::Trigger::Release, "", {}},
-                                           TriggerCase{MyButton::Trigger::DoubleClick, "", {}}));
+                         ::testing::Values(TriggerCase{"Click", MyButton::Trigger::Click},
+                                           TriggerCase{"MouseOver", MyButton::Trigger::MouseOver},
+                                           TriggerCase{"MouseOut", MyButton::Trigger::MouseOut},
+                                           TriggerCase{"Press", MyButton::Trigger::Press},
+                                           TriggerCase{"Release", MyButton::Trigger::Release},
+                                           TriggerCase{"DoubleClick", MyButton::Trigger::DoubleClick}),
+                         testing_support::CaseName());
 
 TEST_F(MyButtonTest, ADisabledButtonSendsNothing) {
   world.Step();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Log.h"
+#include "support/NamedCase.h"
 #include "support/TestWorld.h"
 #include "FakeScreen.h"
 
@@ -11,7 +12,10 @@ using testing_support::TestWorld;
 
 namespace {
 
+using testing_support::PrintTo;
+
 struct AspectCase {
+  const char* name;
   float widthPx, heightPx, expectedScaleX;
 };
 
@@ -32,8 +36,9 @@ TEST_P(TransformResizerTest, ScalesXByTheScreenShape) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, TransformResizerTest,
-                         ::testing::Values(AspectCase{1024, 768, 111}, AspectCase{1280, 800, 222},
-                                           AspectCase{2400, 1080, 222}, AspectCase{1100, 750, 166.5f}));
+                         ::testing::Values(AspectCase{"Tablet4To3", 1024, 768, 111}, AspectCase{"Screen16To10", 1280, 800, 222},
+                                           AspectCase{"TallPhone", 2400, 1080, 222}, AspectCase{"Halfway", 1100, 750, 166.5f}),
+                         testing_support::CaseName());
 
 TEST(TransformResizer, FollowsAScreenSizeChangeWithinEightFrames) {
   TestWorld world;
