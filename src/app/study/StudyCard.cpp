@@ -251,7 +251,8 @@ engine::Sequence StudyCard::_PlayNameSoundAndAnimationNew(bool playAnimalSound, 
     co_await engine::NextFrame();
     while (IsAnimationPlaying() || AudioSourcePlaying()) {
       if (_stopPlayAnimalSound) {
-        StopAudioSource();
+        // Only this card's own sound: the shared source may already speak the next card.
+        if (const engine::AudioSource* source = AudioSrc(); source && source->clip == animalSound) StopAudioSource();
         _stopPlayAnimalSound = false;
       }
       co_await engine::NextFrame();

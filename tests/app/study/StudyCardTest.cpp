@@ -225,6 +225,24 @@ TEST_F(StudyCardTest, StoppingTheAnimalSoundInThePauseSkipsIt) {
   EXPECT_EQ(Played(), std::vector<std::string>{"Farm/EN/Names/dog"});
 }
 
+// The selector stops the last card's animal sound as it plays the next card; the last card's
+// sequence must not cut the next card's name on the shared source.
+TEST_F(StudyCardTest, StoppingACardInItsPauseLeavesTheNextCardsNameAlone) {
+  StudyCard* dog = MakeCard("dog");
+  StudyCard* cat = MakeCard("cat");
+  ASSERT_TRUE(dog->Load() && cat->Load());
+  dog->PlayNameSound(true, false);
+  world.Advance(0.5 + 0.1);
+  dog->StopPlayAnimalSound();
+  cat->PlayNameSound(false, false);
+  world.Advance(0.4);  // dog's pause is over; cat's name (0.5 s) still sounds
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(source->clip, cat->nameSound);
+  PlayOut(cat);
+  PlayOut(dog);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"Farm/EN/Names/dog", "Farm/EN/Names/cat"}));
+}
+
 TEST_F(StudyCardTest, StoppingTheAnimalSoundWhileItPlaysStopsItAtTheNextFrame) {
   StudyCard* card = MakeCard("dog");
   ASSERT_TRUE(card->Load());
