@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "toolkit/Grid.h"
+#include "toolkit/Label.h"
 #include "toolkit/TextureWidget.h"
 
 using namespace engine;
@@ -271,6 +272,53 @@ TEST_F(StudySceneTest, TheTitleCardOffersTheExamAndSpeaksThePromptOnceUntilTheVi
   moveOff(26);
   EXPECT_FALSE(selector->buttonExam->ButtonVisible());
   EXPECT_TRUE(selector->buttonQuestion->ButtonVisible());
+}
+
+TEST_F(StudySceneTest, TheExamAndSlideShowOffersExcludeEachOtherAndThePromptIsSpokenOncePerCard) {
+  world.WriteSound("Common/EN/Sounds/examQuestion", 1);
+  Open("AnimalsHome", {"dog", "cat"});
+  Settle();
+  const auto prompts = [&] { return std::count(world.Played().begin(), world.Played().end(), "Common/EN/Sounds/examQuestion"); };
+  selector->OnShowExamButton();
+  world.Step();
+  EXPECT_TRUE(selector->buttonExam->ButtonVisible());
+  EXPECT_EQ(prompts(), 1);
+  selector->OnSlideShowButtonClick();
+  world.Step();
+  EXPECT_FALSE(selector->buttonExam->ButtonVisible());
+  EXPECT_TRUE(selector->buttonSlideShowConfirm->ButtonVisible());
+  selector->OnShowExamButton();
+  world.Step();
+  EXPECT_TRUE(selector->buttonExam->ButtonVisible());
+  EXPECT_FALSE(selector->buttonSlideShowConfirm->ButtonVisible());
+  EXPECT_EQ(prompts(), 1);  // the same card
+  selector->OnSelectNextClick();
+  Settle();
+  selector->OnShowExamButton();
+  world.Step();
+  EXPECT_EQ(prompts(), 2);
+}
+
+TEST_F(StudySceneTest, OnlyAPictureUnderAnAttributionLicenceOffersItsAttributionText) {
+  world.WriteAsset("AnimalsHome/Images/dog.json",
+                   "{imageCopyright: {imageName: \"Dog\", author: \"Ann\", license: \"CC BY 4.0\", url: \"https://a.example/dog\"}}");
+  world.WriteAsset("AnimalsHome/Images/cat.json", "{imageCopyright: {imageName: \"Cat\", author: \"Bo\", license: \"CC0 1.0\"}}");
+  Open("AnimalsHome", {"dog", "cat"});
+  Settle();
+  EXPECT_TRUE(selector->buttonCopyright->ButtonVisible());
+  selector->OnShowCopyrightInfoClick();
+  world.Step();
+  EXPECT_TRUE(selector->labelCopyrightInfo->ButtonVisible());
+  const auto* text = selector->labelCopyrightInfo->background->GetComponentInChildren<toolkit::Label>(true);
+  EXPECT_EQ(text->Text(), "\"Dog\" by Ann (CC BY 4.0)\nhttps://a.example/dog\nTap and hold to open the URL");
+  selector->OnShowLongPressHintClick();
+  world.Step();
+  EXPECT_TRUE(selector->hintMessageLongClick->ButtonVisible());
+
+  selector->OnSelectNextClick();
+  Settle();
+  EXPECT_FALSE(selector->buttonCopyright->ButtonVisible());
+  EXPECT_FALSE(selector->labelCopyrightInfo->ButtonVisible());
 }
 
 TEST_F(StudySceneTest, ASetWithoutPicturesShowsEmptyCardsAndSaysWhatIsMissing) {
