@@ -17,6 +17,8 @@ Touch* Input::Find(int fingerId) {
   return nullptr;
 }
 
+bool Input::ClaimKeyDown(KeyCode key) { return std::erase(_keysDown, key) > 0; }
+
 void Input::ClaimTouch(int fingerId) {
   if (!IsTouchClaimed(fingerId)) _claimed.push_back(fingerId);
 }

@@ -40,6 +40,9 @@ class Input {
   // following ones until the finger lifts; layers beneath skip claimed touches.
   void ClaimTouch(int fingerId);
   bool IsTouchClaimed(int fingerId) const;
+  // The same for a key: true when `key` went down this frame, and from then on GetKeyDown
+  // reports it no more this frame, so that the back key under a dialog reaches only the dialog.
+  bool ClaimKeyDown(KeyCode key);
 
   // ---- fed by the backend ----
   void BeginFrame();

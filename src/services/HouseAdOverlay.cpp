@@ -137,6 +137,9 @@ HouseAdOverlay::Target HouseAdOverlay::HitTest(Vector2 p) const {
 void HouseAdOverlay::ProcessInput() {
   engine::Input& input = engine::Input::Current();
   const float heightPx = engine::Engine::Current().ScreenSizePx().y;
+  // The back key closes the advertisement like its close control, and never reaches the app
+  // beneath (where it could leave the screen or quit).
+  if (input.ClaimKeyDown(engine::KeyCode::Escape)) network->CloseShowing();
   for (int i = 0; i < input.TouchCount(); ++i) {
     const engine::Touch& touch = input.GetTouch(i);
     input.ClaimTouch(touch.fingerId);  // nothing beneath the advertisement gets a touch

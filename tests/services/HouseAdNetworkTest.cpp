@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "services/HouseAdNetwork.h"
 #include "services/HouseAdOverlay.h"
@@ -122,6 +123,39 @@ TEST_F(HouseAdNetworkTest, ShowsOverEverythingTakesEveryTouchAndClosesOnlyOnceTh
   Tap(close);
   EXPECT_EQ(closed, 1);
   EXPECT_FALSE(network->Showing());
+}
+
+// A back-key listener of the app, polling in Update as the screens do.
+struct BackKeyCounter : engine::Component {
+  int presses = 0;
+  std::string_view TypeName() const override { return "BackKeyCounter"; }
+  void Update() override { presses += engine::Input::Current().GetKeyDown(engine::KeyCode::Escape); }
+};
+
+TEST_F(HouseAdNetworkTest, TheBackKeyNeverReachesTheAppBeneathAndClosesLikeTheCloseControl) {
+  auto* app = world->CreateObject("Menu")->AddComponent<BackKeyCounter>();
+  auto ad = LoadInterstitial();
+  ASSERT_TRUE(ad);
+  int closed = 0;
+  ad->onClosed = [&] { ++closed; };
+  ad->Show();
+  world->Frame();
+  auto pressBack = [&] {
+    world->GetInput().KeyDown(engine::KeyCode::Escape);
+    world->Frame();
+    world->GetInput().KeyUp(engine::KeyCode::Escape);
+    world->Frame();
+  };
+  pressBack();  // before the close control is available: swallowed
+  EXPECT_TRUE(network->Showing());
+  Advance(network->closeDelaySecs);
+  pressBack();
+  EXPECT_FALSE(network->Showing());
+  world->Frame();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(app->presses, 0);
+  pressBack();  // with the advertisement gone the app has its back key again
+  EXPECT_EQ(app->presses, 1);
 }
 
 TEST_F(HouseAdNetworkTest, KeepsTheCloseControlWaitingInRealTimeWhenTheGameIsPaused) {
