@@ -1,6 +1,7 @@
 #include "services/RemoteConfigService.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,18 @@
 #include "engine/Text.h"
 
 namespace services {
+
+// The part of the HTTP library a fetch uses, looked up in the library opened at run time.
+struct CurlApi {
+  decltype(&curl_global_init) globalInit = nullptr;
+  decltype(&curl_easy_init) easyInit = nullptr;
+  decltype(&curl_easy_setopt) easySetopt = nullptr;
+  decltype(&curl_easy_perform) easyPerform = nullptr;
+  decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+  decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+  decltype(&curl_easy_strerror) easyStrerror = nullptr;
+};
+
 namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
@@ -28,6 +41,41 @@ std::string NumberText(double d) {
 
 std::int64_t ToUnixSecs(RemoteConfigService::Clock::time_point t) {
   return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+
+template <class F>
+void Find(void* library, const char* name, F& function, std::string& missing) {
+  function = reinterpret_cast<F>(dlsym(library, name));
+  if (!function && missing.empty()) missing = std::string("no ") + name;
+}
+
+// The library stays loaded for the rest of the process (it keeps global state after its init).
+std::optional<CurlApi> OpenCurl(const std::string& file, std::string& error) {
+  void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!library) {
+    const char* why = dlerror();
+    error = "cannot load the HTTP library " + file + (why ? std::string(": ") + why : std::string());
+    return std::nullopt;
+  }
+  CurlApi api;
+  std::string missing;
+  Find(library, "curl_global_init", api.globalInit, missing);
+  Find(library, "curl_easy_init", api.easyInit, missing);
+  Find(library, "curl_easy_setopt", api.easySetopt, missing);
+  Find(library, "curl_easy_perform", api.easyPerform, missing);
+  Find(library, "curl_easy_getinfo", api.easyGetinfo, missing);
+  Find(library, "curl_easy_cleanup", api.easyCleanup, missing);
+  Find(library, "curl_easy_strerror", api.easyStrerror, missing);
+  if (!missing.empty()) {
+    dlclose(library);
+    error = "cannot use the HTTP library " + file + ": " + missing;
+    return std::nullopt;
+  }
+  if (api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    error = "cannot start the HTTP library " + file;
+    return std::nullopt;
+  }
+  return api;
 }
 
 struct HttpResult {
@@ -59,11 +107,9 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
 }
 
-HttpResult HttpGet(const RemoteConfigSettings& settings, const std::atomic<bool>& cancel) {
-  static std::once_flag globalInit;
-  std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+HttpResult HttpGet(const CurlApi& api, const RemoteConfigSettings& settings, const std::atomic<bool>& cancel) {
   HttpResult result;
-  CURL* curl = curl_easy_init();
+  CURL* curl = api.easyInit();
   if (!curl) {
     result.error = "cannot start a transfer";
     return result;
@@ -71,31 +117,32 @@ HttpResult HttpGet(const RemoteConfigSettings& settings, const std::atomic<bool>
   Transfer transfer{{}, settings.maxResponseBytes, false, &cancel};
   char errorText[CURL_ERROR_SIZE] = {};
   const long timeoutMs = static_cast<long>(settings.timeoutSecs * 1000);
-  curl_easy_setopt(curl, CURLOPT_URL, settings.url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(curl, CURLOPT_USERAGENT, "Tavimo");
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
-  const CURLcode code = curl_easy_perform(curl);
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-  curl_easy_cleanup(curl);
+  const auto set = api.easySetopt;
+  set(curl, CURLOPT_URL, settings.url.c_str());
+  set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(curl, CURLOPT_FOLLOWLOCATION, 1L);
+  set(curl, CURLOPT_MAXREDIRS, 3L);
+  set(curl, CURLOPT_NOSIGNAL, 1L);
+  set(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+  set(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  set(curl, CURLOPT_USERAGENT, "Tavimo");
+  set(curl, CURLOPT_ERRORBUFFER, errorText);
+  set(curl, CURLOPT_WRITEFUNCTION, OnBody);
+  set(curl, CURLOPT_WRITEDATA, &transfer);
+  set(curl, CURLOPT_NOPROGRESS, 0L);
+  set(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  set(curl, CURLOPT_XFERINFODATA, &transfer);
+  const CURLcode code = api.easyPerform(curl);
+  api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+  api.easyCleanup(curl);
   if (code == CURLE_ABORTED_BY_CALLBACK) {
     result.canceled = true;
     result.error = "canceled";
   } else if (transfer.tooLarge) {
     result.error = "response larger than " + std::to_string(settings.maxResponseBytes) + " bytes";
   } else if (code != CURLE_OK) {
-    result.error = errorText[0] ? errorText : curl_easy_strerror(code);
+    result.error = errorText[0] ? errorText : api.easyStrerror(code);
   } else if (result.status < 200 || result.status > 299) {
     result.error = "HTTP status " + std::to_string(result.status);
   }
@@ -230,7 +277,18 @@ void RemoteConfigService::RunFetch(Completion onComplete) {
     complete(Outcome::Faulted);
     return;
   }
-  HttpResult http = HttpGet(_settings, _cancel);
+  std::call_once(_curlOnce, [this] {
+    if (std::optional<CurlApi> api = OpenCurl(_settings.httpLibrary, _curlError))
+      _curl = std::make_unique<const CurlApi>(*api);
+    else
+      engine::Log::Error("ERROR: " + _curlError + "; remote values cannot be fetched");
+  });
+  if (!_curl) {
+    Finish(FetchStatus::Failure, FailureReason::Error, _curlError);
+    complete(Outcome::Faulted);
+    return;
+  }
+  HttpResult http = HttpGet(*_curl, _settings, _cancel);
   if (!http.error.empty()) {
     Finish(FetchStatus::Failure, FailureReason::Error, http.error);
     complete(http.canceled ? Outcome::Canceled : Outcome::Faulted);

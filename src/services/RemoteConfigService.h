@@ -7,6 +7,10 @@
 // values from the start of the next run. Fetches closer together than the minimum interval are
 // throttled. Without an address every fetch fails, as on a device without network.
 //
+// The HTTP library is opened at the first fetch that goes to the server, so that a run without
+// one never loads it (and its many dependencies); when it cannot be opened, that fetch and every
+// later one fail with one error line.
+//
 // All operations are safe to call from any thread.
 #include <atomic>
 #include <chrono>
@@ -25,6 +29,8 @@
 #include <vector>
 
 namespace services {
+
+struct CurlApi;  // the functions of the HTTP library, once opened
 
 // Raised when a value is read in a form it does not have.
 class RemoteValueError : public std::runtime_error {
@@ -59,6 +65,7 @@ struct RemoteConfigSettings {
   double minimumFetchIntervalSecs = 12 * 3600.0;
   double timeoutSecs = 10;
   std::size_t maxResponseBytes = 64 * 1024;
+  std::string httpLibrary = "libcurl.so.4";  // a file name for the dynamic loader
 };
 
 class RemoteConfigService {
@@ -117,6 +124,9 @@ class RemoteConfigService {
   FetchInfo _info;
   bool _saveFailureReported = false;
   std::atomic<bool> _cancel{false};
+  std::once_flag _curlOnce;
+  std::unique_ptr<const CurlApi> _curl;  // null until opened, and when it cannot be
+  std::string _curlError;
   std::vector<std::thread> _workers;
 };
 

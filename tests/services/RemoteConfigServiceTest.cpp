@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 
@@ -106,6 +107,26 @@ TEST_F(RemoteConfigServiceTest, FailsEveryFetchOnAWorkerThreadWithoutAnAddress) 
   EXPECT_EQ(info.lastFetchStatus, RemoteConfigService::FetchStatus::Failure);
   EXPECT_EQ(info.lastFetchFailureReason, RemoteConfigService::FailureReason::Error);
   EXPECT_EQ(info.error, "no remote configuration address");
+}
+
+TEST_F(RemoteConfigServiceTest, FailsEveryFetchWithOneErrorLineWhenTheHttpLibraryCannotBeOpened) {
+  RemoteConfigSettings settings = Settings();
+  settings.url = "http://127.0.0.1:9/config.json";
+  settings.httpLibrary = "libtavimo-no-such-http.so";
+  engine::LogCapture log;
+  RemoteConfigService service(settings);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted);
+    const auto info = service.Info();
+    EXPECT_EQ(info.lastFetchStatus, RemoteConfigService::FetchStatus::Failure);
+    EXPECT_EQ(info.lastFetchFailureReason, RemoteConfigService::FailureReason::Error);
+    EXPECT_NE(info.error.find("cannot load the HTTP library libtavimo-no-such-http.so"), std::string::npos)
+        << info.error;
+  }
+  const auto lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& line) { return line.find("cannot load the HTTP library") != std::string::npos; }),
+            1);
 }
 
 TEST_F(RemoteConfigServiceTest, CountsCachedValuesAsServerValuesAndDefaultsAsDefaults) {
