@@ -78,6 +78,14 @@ engine::Matrix4x4 RectTransform::ToCanvas() const {
   return local;
 }
 
+std::optional<Vector2> RectTransform::TapPointPx() const {
+  const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+  if (!canvas) return std::nullopt;
+  const Rect r = LocalRect();
+  const engine::Vector3 centre = ToCanvas().MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+  return centre.XY() * canvas->ScaleFactor();
+}
+
 bool RectTransform::NoteSize(Vector2 size) {
   const bool changed = _sizeSeen && size != _lastSize;
   _sizeSeen = true;

@@ -7,15 +7,19 @@
 // at the anchors' point blended by the pivot, moved by `anchoredPosition`. Units are canvas
 // units (reference pixels). The object's transform adds its scale and z rotation around the
 // pivot; its position is not used on a canvas.
+//
+// Its tap point (engine::TapTarget) is the centre of its rectangle on screen, so tools that press
+// objects by name reach canvas controls.
 #include "canvas/Event.h"
 #include "engine/Component.h"
+#include "engine/TapTarget.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace canvas {
 
-class RectTransform : public engine::Component {
+class RectTransform : public engine::Component, public engine::TapTarget {
  public:
   engine::Vector2 anchorMin{0.5f, 0.5f};
   engine::Vector2 anchorMax{0.5f, 0.5f};
@@ -51,6 +55,9 @@ class RectTransform : public engine::Component {
   engine::Vector2 PivotIn(const engine::Rect& parentRect) const;
   // The object's space to its parent's: the pivot's place, then the transform's rotation and scale.
   engine::Matrix4x4 LocalMatrixIn(const engine::Rect& parentRect) const;
+
+  // The centre of the rectangle in screen pixels (origin bottom-left); nothing off a canvas.
+  std::optional<engine::Vector2> TapPointPx() const override;
 
   // Called by the canvas's layout pass: true when the size changed since the last call.
   bool NoteSize(engine::Vector2 size);

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/TapTarget.h"
 
 using backend::ParseScript;
 using backend::ScriptRunner;
@@ -39,6 +40,13 @@ class InputLog : public engine::Component {
       touches->push_back({engine::Time::FrameCount(), input.GetTouch(i).phase, input.GetTouch(i).position});
     if (input.GetKeyDown(engine::KeyCode::Escape)) backKeys->push_back(engine::Time::FrameCount());
   }
+};
+
+// An object placed on screen by its own rules, like a canvas rectangle.
+class FixedTapPoint : public engine::Component, public engine::TapTarget {
+ public:
+  std::optional<Vector2> pointPx;
+  std::optional<Vector2> TapPointPx() const override { return pointPx; }
 };
 
 // A 200x100 screen; the camera shows 20x10 world units, so one unit is 10 pixels.
@@ -81,6 +89,20 @@ TEST_F(Runner, TapsANamedObjectAtItsColliderCentreThroughTheCamera) {
   EXPECT_EQ(touches[1].phase, Touch::Phase::Ended);
   EXPECT_EQ(touches[1].frame, touches[0].frame + 1);
   EXPECT_EQ(runner->FramesRun(), 2);
+}
+
+TEST_F(Runner, ATapTargetGivesItsOwnPointAndOneOffScreenStopsTheRun) {
+  auto* target = engine->Find("Target")->AddComponent<FixedTapPoint>();
+  target->pointPx = Vector2{40, 70};
+  EXPECT_EQ(Run("tap Target\nhold Target 0"), ScriptRunner::OK);
+  ASSERT_EQ(touches.size(), 4u);
+  for (const Seen& seen : touches) ExpectNear(seen.position, {40, 70});
+
+  engine::LogCapture log;
+  target->pointPx.reset();
+  EXPECT_EQ(Run("press Target\nframes 5"), ScriptRunner::NO_SUCH_OBJECT);
+  EXPECT_TRUE(log.HasLine("script:1: Target is not on screen"));
+  EXPECT_EQ(runner->FramesRun(), 0);
 }
 
 TEST_F(Runner, PointsAreTopLeftPixelsAndADragMovesEveryFrame) {

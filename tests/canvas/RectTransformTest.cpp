@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "CanvasFixture.h"
+#include "canvas/CanvasButton.h"
+#include "canvas/EventSystem.h"
 
 namespace canvas_tests {
 namespace {
@@ -87,6 +91,47 @@ TEST_F(RectTransformTest, TheCanvasRectangleReportsAScreenResize) {
   world.Step();
   EXPECT_EQ(notices, 1);
   EXPECT_EQ(canvas::GetOrAddRect(*root).Size(), Vector2(1920, 1440));
+}
+
+struct TapCase {
+  const char* name;
+  Vector2 pivot, anchoredPosition, sizeDelta;
+  float turnDegrees, scale;
+  float canvasScale;  // screen pixels per canvas unit
+  Vector2 tapPx;      // expected, origin bottom-left
+};
+
+TEST_F(RectTransformTest, TapPointIsTheRectangleCentreOnScreenAndATouchThereReachesIt) {
+  // The child hangs at the parent's lower-left corner, (100, 100) of the canvas.
+  const TapCase cases[] = {
+      {"centred pivot", {0.5f, 0.5f}, {50, 20}, {100, 40}, 0, 1, 1, {150, 120}},
+      {"corner pivot", {0, 0}, {10, 20}, {100, 50}, 0, 1, 1, {160, 145}},
+      // Turned a quarter around its left edge and doubled: it stands up from (300, 200).
+      {"turned and scaled around an edge pivot", {0, 0.5f}, {200, 100}, {100, 40}, 90, 2, 1, {300, 300}},
+      {"on a canvas at twice the reference", {0, 0}, {10, 20}, {100, 50}, 0, 1, 2, {320, 290}},
+  };
+  child->anchorMin = child->anchorMax = {0, 0};
+  child->Owner().AddComponent<canvas::CanvasImage>();
+  child->Owner().AddComponent<canvas::CanvasButton>();
+  for (const TapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas->referenceResolution = Vector2{1920, 1080} / c.canvasScale;
+    child->pivot = c.pivot;
+    child->anchoredPosition = c.anchoredPosition;
+    child->sizeDelta = c.sizeDelta;
+    child->GetTransform().SetLocalEulerAngles({0, 0, c.turnDegrees});
+    child->GetTransform().SetLocalScale({c.scale, c.scale, 1});
+    const std::optional<Vector2> tap = child->TapPointPx();
+    ASSERT_TRUE(tap);
+    EXPECT_NEAR(tap->x, c.tapPx.x, 1e-3);
+    EXPECT_NEAR(tap->y, c.tapPx.y, 1e-3);
+    EXPECT_EQ(canvas::EventSystem::Current()->HandlerObjectAt(*tap), &child->Owner());
+  }
+}
+
+TEST_F(RectTransformTest, ARectangleOffACanvasHasNoTapPoint) {
+  engine::SceneObject* loose = world.Create("Loose");
+  EXPECT_FALSE(canvas::GetOrAddRect(*loose).TapPointPx());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/TapTarget.h"
 
 namespace backend {
 namespace {
@@ -55,12 +56,17 @@ engine::Vector2 ScriptRunner::FromTopLeft(engine::Vector2 pointPx) const {
 std::optional<engine::Vector2> ScriptRunner::Resolve(const ScriptCommand& command) {
   if (command.target.pointPx) return FromTopLeft(*command.target.pointPx);
   engine::SceneObject* object = _engine.Find(command.target.name);
-  const engine::Camera* camera = object ? CameraFor(_engine, object->Layer()) : nullptr;
-  if (!camera) {
-    engine::Log::Error("script:" + std::to_string(command.line) + ": no object named " + command.target.name);
+  const auto fail = [&](const std::string& why) {
+    engine::Log::Error("script:" + std::to_string(command.line) + ": " + why);
     _exitCode = NO_SUCH_OBJECT;
     return std::nullopt;
+  };
+  if (const auto* target = object ? object->GetComponent<engine::TapTarget>() : nullptr) {
+    if (const auto point = target->TapPointPx()) return point;
+    return fail(command.target.name + " is not on screen");
   }
+  const engine::Camera* camera = object ? CameraFor(_engine, object->Layer()) : nullptr;
+  if (!camera) return fail("no object named " + command.target.name);
   const auto* collider = object->GetComponent<engine::BoxCollider>();
   const engine::Vector3 local = collider ? collider->center : engine::Vector3{0, 0, 0};
   const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().TransformPoint(local));

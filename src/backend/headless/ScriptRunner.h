@@ -1,8 +1,9 @@
 #pragma once
 // Runs a parsed script against a headless engine: pointer, key, text and resize commands are
 // queued on the headless platform and delivered by the next frame; waits step frames of the
-// virtual clock. A named target is found when its command runs: the centre of its BoxCollider
-// (its position without one) projected through the deepest camera that draws its layer.
+// virtual clock. A named target is found when its command runs: the point its engine::TapTarget
+// component gives (canvas rectangles have one), else the centre of its BoxCollider (its position
+// without one) projected through the deepest camera that draws its layer.
 #include <functional>
 #include <optional>
 #include <vector>
@@ -29,7 +30,8 @@ class ScriptRunner {
   ScriptRunner(engine::Engine& engine, HeadlessPlatform& platform, Limits limits = {});
 
   // Runs the commands in order until the end, `quit`, a quit request or a limit; the exit code
-  // of the run (a missing NAME logs "script:<line>: no object named X").
+  // of the run (a missing NAME logs "script:<line>: no object named X"; a tap target without a
+  // place on screen "script:<line>: X is not on screen", with the same exit code).
   int Run(const std::vector<ScriptCommand>& commands);
   // Runs one frame; false (and no frame) once the run must stop.
   bool Step();
