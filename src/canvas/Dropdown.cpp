@@ -6,7 +6,9 @@
 #include "canvas/CanvasButton.h"
 #include "canvas/CanvasImage.h"
 #include "canvas/CanvasText.h"
+#include "canvas/RectMask.h"
 #include "canvas/RectTransform.h"
+#include "canvas/ScrollView.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
 
@@ -75,8 +77,12 @@ void Dropdown::Show() {
   const engine::Vector3 bottomLeft = toCanvas.MultiplyPoint({r.x, r.y, 0});
   const engine::Vector3 topLeft = toCanvas.MultiplyPoint({r.x, r.YMax(), 0});
   const float width = (toCanvas.MultiplyPoint({r.XMax(), r.y, 0}) - bottomLeft).Length();
-  const float height = itemHeight * static_cast<float>(options.size());
-  const bool below = bottomLeft.y - height >= 0 || topLeft.y + height > canvas->SizeUnits().y;
+  const float contentHeight = itemHeight * static_cast<float>(options.size());
+  const float wanted = maxListHeight > 0 ? std::min(contentHeight, maxListHeight) : contentHeight;
+  const float roomBelow = bottomLeft.y, roomAbove = canvas->SizeUnits().y - topLeft.y;
+  const bool below = roomBelow >= wanted || roomBelow >= roomAbove;
+  // At least one option shows, even on a drop-down squeezed against both edges.
+  const float height = std::min(wanted, std::max(below ? roomBelow : roomAbove, itemHeight));
 
   SceneObject* list = root.CreateChild("Dropdown List");
   RectTransform& listRect = GetOrAddRect(*list);
@@ -84,14 +90,26 @@ void Dropdown::Show() {
   listRect.pivot = below ? Vector2{0, 1} : Vector2{0, 0};
   listRect.anchoredPosition = below ? bottomLeft.XY() : topLeft.XY();
   listRect.sizeDelta = {width, height};
-  list->AddComponent<CanvasImage>()->color = listColor;
-  for (int i = 0; i < static_cast<int>(options.size()); ++i) BuildItem(*list, i);
+  list->AddComponent<CanvasImage>()->color = listColor;  // also takes drags between items
+  list->AddComponent<RectMask>();
+
+  SceneObject* content = list->CreateChild("Content");
+  RectTransform& contentRect = GetOrAddRect(*content);
+  contentRect.anchorMin = {0, 1};
+  contentRect.anchorMax = {1, 1};
+  contentRect.pivot = {0.5f, 1};
+  contentRect.sizeDelta = {0, contentHeight};
+  // Scrolled just far enough that the selected option's bottom edge is in view.
+  const float selectedBottom = itemHeight * static_cast<float>(_value + 1);
+  contentRect.anchoredPosition = {0, std::clamp(selectedBottom - height, 0.0f, contentHeight - height)};
+  list->AddComponent<ScrollView>()->content = &contentRect;
+  for (int i = 0; i < static_cast<int>(options.size()); ++i) BuildItem(*content, i);
   _list = list;
 }
 
-SceneObject* Dropdown::BuildItem(SceneObject& list, int index) {
+SceneObject* Dropdown::BuildItem(SceneObject& content, int index) {
   const OptionData& option = options[static_cast<size_t>(index)];
-  SceneObject* item = list.CreateChild("Item " + std::to_string(index) + ": " + option.text);
+  SceneObject* item = content.CreateChild("Item " + std::to_string(index) + ": " + option.text);
   RectTransform& rect = GetOrAddRect(*item);
   rect.anchorMin = {0, 1};
   rect.anchorMax = {1, 1};

@@ -1,9 +1,11 @@
 #pragma once
 // A choice among options (each a text and an optional picture) of the canvas. It shows the
 // selected option in its caption text and caption image; a primary-button click opens a list of
-// the options over the whole canvas, below the drop-down (above it when there is no room).
-// Choosing an option selects it and closes the list; a tap outside the list closes it without
-// a change. Each change of the selected index raises `onValueChanged` with the new index;
+// the options over the whole canvas, below the drop-down (above it when there is more room
+// there and not enough below). A list taller than the room on that side, or than
+// `maxListHeight`, is cut to fit and scrolls (drag or scroll wheel, through a ScrollView); it
+// opens scrolled so that the selected option shows. Choosing an option (a tap without a drag)
+// selects it and closes the list; a tap outside the list closes it without a change. Each change of the selected index raises `onValueChanged` with the new index;
 // selecting the index already selected raises nothing.
 #include <memory>
 #include <string>
@@ -36,6 +38,7 @@ class Dropdown : public engine::Component, public PointerHandler {
   // The list's look.
   float itemHeight = 72;
   float itemFontSize = 36;
+  float maxListHeight = 0;  // canvas units; 0: only the canvas limits the list
   engine::Color listColor = engine::Color::Rgb8(250, 250, 250);
   engine::Color selectedItemColor = engine::Color::Rgb8(200, 225, 255);
   engine::Color itemTextColor = engine::Color::Rgb8(40, 40, 40);
@@ -61,7 +64,7 @@ class Dropdown : public engine::Component, public PointerHandler {
 
  private:
   void Select(int index, bool notify);
-  engine::SceneObject* BuildItem(engine::SceneObject& list, int index);
+  engine::SceneObject* BuildItem(engine::SceneObject& content, int index);
   int _value = 0;
   engine::Handle<engine::SceneObject> _list;
   engine::Handle<engine::SceneObject> _blocker;

@@ -65,6 +65,7 @@ EventSystem::Target EventSystem::TargetAt(engine::Vector2 screenPx) {
     if (hit.interactable) {
       t.handlers = NearestWith<PointerHandler>(&hit.graphic->Owner());
       t.dragHandlers = NearestWith<DragHandler>(&hit.graphic->Owner());
+      t.scrollHandlers = NearestWith<ScrollHandler>(&hit.graphic->Owner());
     }
     return t;
   }
@@ -104,6 +105,15 @@ void EventSystem::ProcessInput() {
   }
   // A pointer whose touch vanished without an end is dropped.
   std::erase_if(_pointers, [&](const Pointer& p) { return std::find(present.begin(), present.end(), p.fingerId) == present.end(); });
+  Scrolled(input);
+}
+
+void EventSystem::Scrolled(const engine::Input& input) {
+  if (input.ScrollDelta() == 0 || !input.MousePresent()) return;
+  PointerEvent e;
+  e.position = e.pressPosition = input.MousePosition();
+  e.scrollDelta = input.ScrollDelta();
+  Send<ScrollHandler>(TargetAt(e.position).scrollHandlers, [&](ScrollHandler& h) { h.OnScroll(e); });
 }
 
 void EventSystem::Began(const Touch& touch) {

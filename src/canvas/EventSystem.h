@@ -10,7 +10,8 @@
 // begin-drag once it has moved more than `pixelDragThreshold` from where it went down (which
 // also cancels the click), up when it lifts, then click when it lifts over the object it went
 // down on, then exit. Controls under a canvas group that is not interactable still block the
-// touch but receive nothing.
+// touch but receive nothing. The scroll wheel goes to the scroll handlers above the graphic
+// under the mouse.
 //
 // The engine's input reports no mouse buttons, so every pointer is the primary button.
 #include <vector>
@@ -63,11 +64,13 @@ class EventSystem : public engine::Component, public engine::InputProcessor {
     bool hit = false;                         // the touch landed on a canvas graphic
     engine::SceneObject* handlers = nullptr;  // nearest object with pointer handlers
     engine::SceneObject* dragHandlers = nullptr;
+    engine::SceneObject* scrollHandlers = nullptr;
   };
   Target TargetAt(engine::Vector2 screenPx);
   void Began(const engine::Touch& touch);
   void Moved(Pointer& p, const engine::Touch& touch);
   void Lifted(Pointer& p, const engine::Touch& touch);
+  void Scrolled(const engine::Input& input);
   static PointerEvent EventOf(const Pointer& p, const engine::Touch& touch);
 
   std::vector<Pointer> _pointers;

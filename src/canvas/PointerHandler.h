@@ -1,7 +1,8 @@
 #pragma once
-// Pointer events of the canvas. A component that derives from PointerHandler (or DragHandler)
-// receives the events of the pointers that hit a graphic on its object or below it; the event
-// system delivers them to the handlers of the nearest such object above the hit graphic.
+// Pointer events of the canvas. A component that derives from PointerHandler (or DragHandler,
+// ScrollHandler) receives the events of the pointers that hit a graphic on its object or below
+// it; the event system delivers them to the handlers of the nearest such object above the hit
+// graphic.
 #include "engine/math/Vector2.h"
 
 namespace canvas {
@@ -13,6 +14,7 @@ struct PointerEvent {
   engine::Vector2 position;       // screen pixels, origin bottom-left
   engine::Vector2 pressPosition;  // where the pointer went down
   engine::Vector2 delta;          // movement since the last event of this pointer
+  float scrollDelta = 0;          // scroll events: wheel steps, positive away from the user
 };
 
 class PointerHandler {
@@ -38,6 +40,13 @@ class DragHandler {
   // Each later movement of that pointer (event.delta) until it lifts.
   virtual void OnDrag(const PointerEvent&) {}
   virtual void OnEndDrag(const PointerEvent&) {}
+};
+
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  // The scroll wheel turned while the mouse was over this object (event.scrollDelta).
+  virtual void OnScroll(const PointerEvent&) {}
 };
 
 }  // namespace canvas

@@ -39,6 +39,13 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
   if (!inertia) _velocity = {};
 }
 
+void ScrollView::OnScroll(const PointerEvent& e) {
+  if (_dragging) return;
+  _velocity = {};
+  const float step = e.scrollDelta * scrollSensitivity;
+  MoveContent(vertical ? Vector2{0, -step} : Vector2{step, 0});
+}
+
 void ScrollView::OnDisable() {
   _dragging = false;
   _velocity = {};

@@ -4,9 +4,11 @@
 // (this object's rectangle), along the enabled axes; after the drag the content glides on with
 // its last speed, slowing by `decelerationRate` (the fraction of speed kept per second). The
 // content never leaves a gap in the viewport: a larger content is held so that it covers the
-// viewport, a smaller one stays at the top (left). Disabling the component stops it taking
-// drags. Give the viewport a RectMask to clip the content and a raycast-target graphic so that
-// drags between items reach it.
+// viewport, a smaller one stays at the top (left). The scroll wheel over it moves the content
+// by `scrollSensitivity` canvas units per step (vertically, else horizontally): turned away from
+// the user it shows what lies above (left). Disabling the component stops it taking drags and
+// the wheel. Give the viewport a RectMask to clip the content and a raycast-target graphic so
+// that drags between items reach it.
 #include "canvas/PointerHandler.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
@@ -15,13 +17,14 @@ namespace canvas {
 
 class RectTransform;
 
-class ScrollView : public engine::Component, public DragHandler {
+class ScrollView : public engine::Component, public DragHandler, public ScrollHandler {
  public:
   engine::Handle<RectTransform> content;
   bool horizontal = false;
   bool vertical = true;
   bool inertia = true;
   float decelerationRate = 0.135f;
+  float scrollSensitivity = 40;
 
   std::string_view TypeName() const override { return "ScrollView"; }
 
@@ -31,6 +34,7 @@ class ScrollView : public engine::Component, public DragHandler {
   void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
   void OnEndDrag(const PointerEvent& e) override;
+  void OnScroll(const PointerEvent& e) override;
 
  protected:
   void Update() override;

@@ -134,5 +134,78 @@ TEST_F(DropdownTest, TapOutsideTheListClosesItWithoutAChange) {
   EXPECT_TRUE(changes.empty());
 }
 
+// Thirty options of 50 units: 1500 units of list, more than the 1080 of the canvas.
+class LongDropdownTest : public DropdownTest {
+ protected:
+  LongDropdownTest() {
+    for (int i = 3; i < 30; ++i) dropdown->AddOptions({{"Option " + std::to_string(i), nullptr}});
+  }
+  canvas::RectTransform& List() const { return *root->Find("Dropdown List")->GetComponent<canvas::RectTransform>(); }
+  float Scrolled() const { return root->Find("Dropdown List/Content")->GetComponent<canvas::RectTransform>()->anchoredPosition.y; }
+};
+
+struct ListCase {
+  const char* name;
+  float boxY;  // the centre of the 60 units tall drop-down
+  float maxListHeight;
+  bool below;
+  float heightUnits;
+};
+
+TEST_F(LongDropdownTest, TheListIsCutToItsLimitOrToTheRoomOnTheSideWithMore) {
+  const ListCase cases[] = {
+      {"cut to the set limit", 800, 200, true, 200},
+      {"cut to the room below", 800, 0, true, 770},
+      {"near the bottom: above, cut to the room there", 100, 0, false, 950},
+      {"near the bottom, a short limit that fits below", 100, 60, true, 60},
+  };
+  for (const ListCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    canvas::GetOrAddRect(dropdown->Owner()).anchoredPosition = {400, c.boxY};
+    dropdown->maxListHeight = c.maxListHeight;
+    dropdown->Show();
+    EXPECT_EQ(List().pivot.y, c.below ? 1 : 0);
+    EXPECT_EQ(List().sizeDelta.y, c.heightUnits);
+    dropdown->Hide();
+    world.Step();
+  }
+}
+
+TEST_F(LongDropdownTest, ItOpensScrolledToTheSelectedOption) {
+  dropdown->maxListHeight = 200;  // four options show
+  dropdown->SetValueWithoutNotify(10);
+  Tap({400, 800});
+  EXPECT_EQ(Scrolled(), 350) << "options 7 to 10 show, the selected one at the bottom";
+  Tap({400, 770 - 100 - 25});  // the third row
+  EXPECT_EQ(changes, std::vector<int>{9});
+}
+
+TEST_F(LongDropdownTest, ADragScrollsTheListWithoutChoosingAndATapStillChooses) {
+  Tap({400, 800});
+  Down({400, 300});
+  for (int i = 1; i <= 6; ++i) Move({400, 300 + 50.0f * static_cast<float>(i)});
+  Up({400, 600});
+  world.Step(300);  // the glide ends
+  EXPECT_TRUE(dropdown->IsExpanded());
+  EXPECT_TRUE(changes.empty());
+  const float scrolled = Scrolled();
+  EXPECT_GT(scrolled, 200);
+  EXPECT_LE(scrolled, 1500 - 770);
+  // The option under the list's top row now.
+  Tap({400, 770 - 25});
+  EXPECT_EQ(changes, std::vector<int>{static_cast<int>((scrolled + 25) / 50)});
+}
+
+TEST_F(LongDropdownTest, TheWheelOverTheListScrollsItWithinItsEnds) {
+  Tap({400, 800});
+  GetInput().MouseMove({400, 400});
+  GetInput().Scroll(-2);  // towards the user: further down the list
+  world.Step();
+  EXPECT_EQ(Scrolled(), 80);
+  GetInput().Scroll(5);
+  world.Step();
+  EXPECT_EQ(Scrolled(), 0);
+}
+
 }  // namespace
 }  // namespace canvas_tests
