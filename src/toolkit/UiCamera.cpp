@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
@@ -85,11 +86,16 @@ UiCamera::Hit UiCamera::Raycast(const std::vector<UiCamera*>& cameras, engine::V
     if (!camera->PixelRect().Contains(screen)) continue;
     const auto hits = engine::Physics::RaycastAll(camera->ScreenPointToRay(screen), camera->cullingMask & ui->eventReceiverMask);
     if (hits.empty()) continue;
-    // Nearest first; among equally near colliders the widget drawn on top.
+    // Nearest first; among equally near colliders the widget drawn on top (looked up only when
+    // there is a tie, once per collider).
     const engine::RaycastHit* best = &hits.front();
-    for (const engine::RaycastHit& h : hits) {
-      if (std::fabs(h.distance - hits.front().distance) > 1e-4f) break;
-      if (TopWidgetKey(h.collider->Owner()) > TopWidgetKey(best->collider->Owner())) best = &h;
+    std::optional<engine::Renderable::SortKey> bestKey;
+    for (size_t i = 1; i < hits.size() && std::fabs(hits[i].distance - hits.front().distance) <= 1e-4f; ++i) {
+      if (!bestKey) bestKey = TopWidgetKey(best->collider->Owner());
+      if (const auto key = TopWidgetKey(hits[i].collider->Owner()); key > *bestKey) {
+        best = &hits[i];
+        bestKey = key;
+      }
     }
     return {&best->collider->Owner(), ui, best->point};
   }
@@ -106,9 +112,11 @@ void UiCamera::ProcessInput() {
   if (s.processedFrame == frame) return;  // another UI camera did this frame's work
   s.processedFrame = frame;
 
+  // The engine's list of enabled cameras is short; scanning every component for UI cameras
+  // each frame was not.
   std::vector<UiCamera*> cameras;
-  for (UiCamera* ui : GetEngine().FindObjectsOfType<UiCamera>())
-    if (engine::Camera* camera = ui->GetCamera(); camera && camera->IsActiveAndEnabled()) {
+  for (engine::Camera* camera : GetEngine().Cameras())
+    if (UiCamera* ui = camera->GetComponent<UiCamera>(); ui && ui->IsActiveAndEnabled() && ui->GetCamera() == camera) {
       if (const UiRoot* root = UiRoot::Find(&ui->Owner())) camera->orthographicSize = root->OrthographicSize();
       cameras.push_back(ui);
     }

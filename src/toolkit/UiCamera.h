@@ -15,7 +15,8 @@
 // (TouchState::MarkDragged, done by components that move the view) clicks only when it moved
 // less than DragThresholdPx() since its press.
 //
-// All UI cameras are processed together, from the highest camera depth down: a touch that meets
+// All UI cameras are processed together, from the highest camera depth down (equal depths in
+// the engine's camera order, i.e. the order in which the cameras were enabled): a touch that meets
 // a collider of a higher camera belongs to it (claimed in engine::Input) and lower cameras do not
 // see it, so a full-screen collider on a higher camera blocks the screens beneath. Touches
 // already claimed by an earlier input layer (dialogs) are skipped. Only the first finger is
