@@ -27,7 +27,9 @@ float MyUtils::soundVolume() {
 void MyUtils::SetSoundVolume(float value) {
   if (value == soundVolume()) return;
   mGlobalVolume = value;
-  engine::Engine::Current().Prefs().SetFloat("Sound", value);
+  auto& prefs = engine::Engine::Current().Prefs();
+  prefs.SetFloat("Sound", value);
+  prefs.Flush();  // a parent's choice survives the app being killed
 }
 
 engine::AudioListener* MyUtils::Listener() {

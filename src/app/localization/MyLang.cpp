@@ -34,6 +34,7 @@ void MyLang::SetLanguage(LangCode value) {
   MyLocalization::SetLanguage(value);
   auto& prefs = engine::Engine::Current().Prefs();
   prefs.SetString(PREFS_Language, LangCodeName(value));
+  prefs.Flush();  // a parent's choice survives the app being killed
 }
 
 std::string MyLang::CurrentLanguageStr() { return std::string(LangCodeName(Language())); }

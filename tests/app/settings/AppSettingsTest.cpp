@@ -3,6 +3,8 @@
 #include "app/settings/CoreWorld.h"
 #include "app/ads/AppInfo.h"
 #include "app/settings/AppSettings.h"
+#include "app/content/MyUtils.h"
+#include "app/localization/MyLang.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
 
@@ -32,6 +34,18 @@ TEST(AppSettings, ASettingIsStoredAsOneOrZeroAndFlushedAtOnce) {
   AppSettings::SetRandomCardOrder(false);
   EXPECT_EQ(engine::PreferenceStore(data.Path() / "preferences.sqlite").GetInt("RandomCardOrder", -1), 0);
   EXPECT_FALSE(AppSettings::RandomCardOrder());
+}
+
+TEST(AppSettings, TheLanguageAndTheSoundVolumeAreFlushedAtOnceToo) {
+  testing_support::TempDir data;
+  core_test::CoreWorldOptions options;
+  options.dataDir = data.Path();
+  CoreWorld core(options);
+  app::MyLang::SetLanguage(app::LangCode::PL);
+  app::MyUtils::SetSoundVolume(0.25f);
+  const engine::PreferenceStore second(data.Path() / "preferences.sqlite");
+  EXPECT_EQ(second.GetString("Language"), "PL");
+  EXPECT_FLOAT_EQ(second.GetFloat("Sound", -1), 0.25f);
 }
 
 TEST(AppSettings, AnyNonZeroStoredNumberReadsAsYesAndTheSlotIsNotReadAgain) {
