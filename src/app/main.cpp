@@ -77,6 +77,7 @@ int RunWindowed(const app::LaunchOptions& options) {
   sdl.widthPx = options.widthPx;
   sdl.heightPx = options.heightPx;
   sdl.keepFrames = !options.screenshotFile.empty();
+  sdl.decodeAheadFiles = app::StartScenePictureFiles(options);
   auto made = backend::MakeSdlBackend(sdl);
   if (!made) return EXIT_STARTUP_FAILED;
   engine::Engine engine(std::move(*made), app::MakeEngineConfig(options));

@@ -2,9 +2,12 @@
 
 #include "app/ads/AppInfo.h"
 #include "app/launch/QuitSignals.h"
+#include "app/navigation/Levels.h"
+#include "app/scenes/MainMenuScene.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "engine/Log.h"
+#include "engine/ResourceStore.h"
 
 namespace app {
 
@@ -17,6 +20,15 @@ engine::EngineConfig MakeEngineConfig(const LaunchOptions& options) {
   config.device.fixedDate = options.fixedDate;
   config.renderEveryFrame = !options.headless;
   return config;
+}
+
+std::vector<std::filesystem::path> StartScenePictureFiles(const LaunchOptions& options) {
+  std::vector<std::filesystem::path> files;
+  if (options.startScene != Levels::MainMenu) return files;
+  const engine::ResourceStore tree(options.assetsDir, nullptr, nullptr);
+  for (const std::string& picture : MainMenuPictures())
+    if (auto file = tree.Resolve(picture, engine::ResourceStore::Kind::Texture)) files.push_back(*file);
+  return files;
 }
 
 bool StartApp(engine::Engine& engine, const LaunchOptions& options) {

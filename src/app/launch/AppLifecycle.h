@@ -1,12 +1,18 @@
 #pragma once
 // The app's life between the command line and the exit: the engine's configuration, the scenes
 // and the start scene, and the frame loop of a windowed run.
+#include <filesystem>
+#include <vector>
+
 #include "app/launch/LaunchOptions.h"
 #include "engine/Engine.h"
 
 namespace app {
 
 engine::EngineConfig MakeEngineConfig(const LaunchOptions& options);
+// The picture files the start scene decodes while it is built (once for each decode), for a
+// backend that can decode them ahead; empty for start scenes that do not list theirs.
+std::vector<std::filesystem::path> StartScenePictureFiles(const LaunchOptions& options);
 // Registers every scene and loads the start scene (options.startScene, normally 0).
 // Reads the product configuration, registers the scenes and loads the start scene. False (after
 // one error line naming the file and the fault) when the configuration is unusable.

@@ -139,4 +139,11 @@ void BuildMainMenuScene(engine::Scene& scene) {
   for (const char* id : L::CARD_SETS) BuildMenuTile(shared, row, id);
 }
 
+std::vector<std::string> MainMenuPictures() {
+  // The atlas is decoded for the widgets' sprites and again to cut out the star pictures.
+  std::vector<std::string> pictures{"Atlases/UI", "Atlases/UI"};
+  for (const char* id : L::CARD_SETS) pictures.push_back(MenuTileIconPath(id));
+  return pictures;
+}
+
 }  // namespace app

@@ -32,8 +32,8 @@ SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::
   MenuUiKit& kit = shared.kit;
   SceneObject* tile = kit.Child(row, std::string(cardSetId), {0, 0});
   kit.Sprite(kit.Child(tile, "Frame", {0, 0}), "tile_frame", L::SIZE, true, 10);
-  const std::string iconPath = std::string(cardSetId) + "/Images/icon";
-  kit.Picture(kit.Child(tile, "Icon", {0, L::ICON_Y}), engine::Engine::Current().Resources().LoadTexture(iconPath),
+  kit.Picture(kit.Child(tile, "Icon", {0, L::ICON_Y}),
+              engine::Engine::Current().Resources().LoadTexture(MenuTileIconPath(cardSetId)),
               {L::ICON_SIZE, L::ICON_SIZE}, 12);
   toolkit::Label* name = kit.Text(kit.Child(tile, "Name", {0, L::NAME_Y}), L::NAME_FONT);
   name->SetLineWidth(L::SIZE.x - 30);
@@ -58,5 +58,7 @@ SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::
   stars->imageStarFilled = shared.starFilled;
   return tile;
 }
+
+std::string MenuTileIconPath(std::string_view cardSetId) { return std::string(cardSetId) + "/Images/icon"; }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // localized name, its little stars, a press animation that scales the tile, and the tap area
 // that forwards drags to the menu camera. The object is named after the card-set id.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/math/Vector2.h"
@@ -45,5 +46,7 @@ struct MenuTileShared {
 std::shared_ptr<engine::AnimationClip> MakeMenuTilePressClip();
 
 engine::SceneObject* BuildMenuTile(const MenuTileShared& shared, engine::SceneObject* row, std::string_view cardSetId);
+// The resource path of a card set's tile picture.
+std::string MenuTileIconPath(std::string_view cardSetId);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "backend/sdl/DecodeAheadImageCodec.h"
 #include "backend/sdl/RealClock.h"
 #include "backend/sdl/SdlAudioDevice.h"
 #include "backend/sdl/SdlFontRasterizer.h"
@@ -17,6 +18,8 @@ constexpr int VOICES = 32;
 
 std::optional<engine::Backend> MakeSdlBackend(const SdlBackendOptions& options) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the launcher handles SIGINT and SIGTERM
+  // Before the window: making the renderer takes long enough to decode the first screen meanwhile.
+  auto images = std::make_unique<DecodeAheadImageCodec>(std::make_unique<SdlImageCodec>(), options.decodeAheadFiles);
   auto platform = SdlPlatform::Create(options.widthPx, options.heightPx);
   if (!platform) return std::nullopt;
   SDL_Renderer* renderer =
@@ -35,7 +38,7 @@ std::optional<engine::Backend> MakeSdlBackend(const SdlBackendOptions& options) 
   drawing.offscreenScreen = options.keepFrames;
   backend.renderer = std::make_unique<SdlRenderer>(renderer, std::move(drawing));
   backend.platform = std::move(platform);
-  backend.images = std::make_unique<SdlImageCodec>();
+  backend.images = std::move(images);
   backend.fonts = std::make_unique<SdlFontRasterizer>();
   backend.audio = std::make_unique<SdlAudioDevice>(VOICES);
   return backend;

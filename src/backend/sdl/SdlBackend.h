@@ -1,7 +1,9 @@
 #pragma once
 // The desktop backend: a real clock, the window with its events, a hardware renderer with vsync
 // (software when no accelerated one exists), SDL2_image, SDL2_ttf and SDL2_mixer.
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/Backend.h"
 
@@ -12,6 +14,9 @@ struct SdlBackendOptions {
   int heightPx = 720;
   // Keep each finished frame for Renderer::ReadPixels (screenshots); costs one extra copy.
   bool keepFrames = false;
+  // Picture files the first screen will decode: they are decoded on worker threads while the
+  // window and the renderer are being made, once for each time a file is listed.
+  std::vector<std::filesystem::path> decodeAheadFiles;
 };
 
 // Nothing when there is no display or no renderer (an error line says why).

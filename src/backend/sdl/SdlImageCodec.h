@@ -1,5 +1,6 @@
 #pragma once
 // Pictures through SDL2_image: JPEG, PNG and WebP decoded to straight-alpha RGBA; PNG written.
+// Decodes may run on several threads at once (each works on its own surface).
 #include "engine/Backend.h"
 
 namespace backend {

@@ -1,0 +1,64 @@
+#include "backend/sdl/DecodeAheadImageCodec.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace backend {
+namespace {
+
+bool ReadWhole(const std::filesystem::path& file, std::vector<std::uint8_t>& bytes) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  std::ifstream in(file, std::ios::binary);
+  if (error || size == 0 || !in) return false;
+  bytes.resize(size);
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)));
+}
+
+}  // namespace
+
+DecodeAheadImageCodec::DecodeAheadImageCodec(std::unique_ptr<engine::ImageCodec> inner,
+                                             const std::vector<std::filesystem::path>& files)
+    : _inner(std::move(inner)) {
+  for (const std::filesystem::path& file : files) {
+    auto ahead = std::make_unique<Ahead>();
+    if (!ReadWhole(file, ahead->bytes)) continue;  // a later load finds nothing to decode either
+    Ahead* raw = ahead.get();
+    raw->worker = std::thread([this, raw] { raw->decoded = _inner->Decode(raw->bytes, raw->image); });
+    _ahead.push_back(std::move(ahead));
+  }
+}
+
+DecodeAheadImageCodec::~DecodeAheadImageCodec() {
+  for (auto& ahead : _ahead)
+    if (ahead->worker.joinable()) ahead->worker.join();
+}
+
+bool DecodeAheadImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::Image& out) {
+  std::unique_ptr<Ahead> match;
+  {
+    std::lock_guard lock(_mutex);
+    const auto it = std::find_if(_ahead.begin(), _ahead.end(), [&](const std::unique_ptr<Ahead>& ahead) {
+      return std::equal(bytes.begin(), bytes.end(), ahead->bytes.begin(), ahead->bytes.end());
+    });
+    if (it != _ahead.end()) {
+      match = std::move(*it);
+      _ahead.erase(it);
+    }
+  }
+  if (!match) return _inner->Decode(bytes, out);
+  match->worker.join();
+  if (match->decoded) out = std::move(match->image);
+  return match->decoded;
+}
+
+bool DecodeAheadImageCodec::SavePng(const engine::Image& image, const std::string& path) {
+  return _inner->SavePng(image, path);
+}
+
+int DecodeAheadImageCodec::PendingCount() const {
+  std::lock_guard lock(_mutex);
+  return static_cast<int>(_ahead.size());
+}
+
+}  // namespace backend
