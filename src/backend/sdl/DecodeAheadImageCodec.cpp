@@ -1,5 +1,7 @@
 #include "backend/sdl/DecodeAheadImageCodec.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <fstream>
 
@@ -23,15 +25,26 @@ DecodeAheadImageCodec::DecodeAheadImageCodec(std::unique_ptr<engine::ImageCodec>
   for (const std::filesystem::path& file : files) {
     auto ahead = std::make_unique<Ahead>();
     if (!ReadWhole(file, ahead->bytes)) continue;  // a later load finds nothing to decode either
-    Ahead* raw = ahead.get();
-    raw->worker = std::thread([this, raw] { raw->decoded = _inner->Decode(raw->bytes, raw->image); });
+    ahead->codec = this;
+    ahead->worker = SDL_CreateThread(&DecodeAheadImageCodec::DecodeOnWorker, "decode-ahead", ahead.get());
+    if (!ahead->worker) DecodeOnWorker(ahead.get());  // no thread to be had: decode here
     _ahead.push_back(std::move(ahead));
   }
 }
 
+int DecodeAheadImageCodec::DecodeOnWorker(void* data) {
+  auto& ahead = *static_cast<Ahead*>(data);
+  ahead.decoded = ahead.codec->_inner->Decode(ahead.bytes, ahead.image);
+  return 0;
+}
+
+void DecodeAheadImageCodec::Join(Ahead& ahead) {
+  if (ahead.worker) SDL_WaitThread(ahead.worker, nullptr);
+  ahead.worker = nullptr;
+}
+
 DecodeAheadImageCodec::~DecodeAheadImageCodec() {
-  for (auto& ahead : _ahead)
-    if (ahead->worker.joinable()) ahead->worker.join();
+  for (auto& ahead : _ahead) Join(*ahead);
 }
 
 bool DecodeAheadImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::Image& out) {
@@ -47,7 +60,7 @@ bool DecodeAheadImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::
     }
   }
   if (!match) return _inner->Decode(bytes, out);
-  match->worker.join();
+  Join(*match);
   if (match->decoded) out = std::move(match->image);
   return match->decoded;
 }

@@ -4,13 +4,15 @@
 // decoded at once by the inner codec. Start-up uses it to decode the first screen's pictures
 // while the window and the renderer are being made. A file listed twice is decoded twice (once
 // for each time it will be asked for); results nobody asks for are kept until the codec goes.
+// The workers are SDL threads, so that SDL frees what it keeps per thread when each one ends.
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 #include "engine/Backend.h"
+
+struct SDL_Thread;
 
 namespace backend {
 
@@ -33,8 +35,11 @@ class DecodeAheadImageCodec final : public engine::ImageCodec {
     std::vector<std::uint8_t> bytes;
     engine::Image image;
     bool decoded = false;
-    std::thread worker;
+    SDL_Thread* worker = nullptr;  // until joined
+    DecodeAheadImageCodec* codec = nullptr;
   };
+  static int DecodeOnWorker(void* ahead);
+  static void Join(Ahead& ahead);
   std::unique_ptr<engine::ImageCodec> _inner;
   mutable std::mutex _mutex;
   std::vector<std::unique_ptr<Ahead>> _ahead;
