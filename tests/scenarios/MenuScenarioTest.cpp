@@ -80,6 +80,8 @@ void ExpectBackOnTheMenuWhereItWas(const std::string& log) {
 TEST_F(MenuScenario, AChildOpensTheHomeAnimalsSwipesThroughEveryCardAndComesBackWithTheBackKey) {
   const std::string log = Run(StudyRoundTrip(CARDS_IN_ANIMALS_HOME, "key back"));
   EXPECT_EQ(Count(log, "LoadCards(AnimalsHome)"), 1);
+  EXPECT_EQ(Count(log, "### FBA.LogScreen: MainMenu"), 2);
+  EXPECT_EQ(Count(log, "### FBA.LogScreen: Study"), 1);
   std::set<std::string> cardsLoaded;
   for (const auto& number : Matches(log, std::regex(R"(Loading Card: (\d+) )"))) cardsLoaded.insert(number);
   EXPECT_EQ(static_cast<int>(cardsLoaded.size()), CARDS_IN_ANIMALS_HOME);

@@ -71,6 +71,7 @@ void AddDialogCollider(engine::Scene& scene) {
 void BuildMainMenuScene(engine::Scene& scene) {
   scene.CreateObject("MainScreenMain")->AddComponent<MainScreenMain>();
   AddProcessServices(scene);
+  AddScreenLog(scene, "MainMenu");
   AddDialogCollider(scene);
 
   SceneObject* root = scene.CreateObject("UI Root");

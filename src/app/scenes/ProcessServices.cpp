@@ -2,6 +2,7 @@
 
 #include "app/ads/AdMan.h"
 #include "app/analytics/AMLogStartValues.h"
+#include "app/analytics/FBALogScreen.h"
 #include "app/analytics/FBALogStartValues.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/AppVersionHistory.h"
@@ -22,6 +23,12 @@ void AddProcessServices(engine::Scene& scene) {
   scene.CreateObject("FBALogStartValues")->AddComponent<FBALogStartValues>();
   scene.CreateObject("AMLogStartValues")->AddComponent<AMLogStartValues>();
   scene.CreateObject("AdMan")->AddComponent<AdMan>();
+}
+
+void AddScreenLog(engine::Scene& scene, std::string screenName) {
+  auto* log = scene.CreateObject("FBALogScreen")->AddComponent<FBALogScreen>();
+  log->screenName = std::move(screenName);
+  log->addPurchaseState = true;
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/navigation/BackToMenuWhenClicked.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/ui/SettingsOnOff.h"
 #include "canvas/Canvas.h"
@@ -174,6 +175,7 @@ void AddLanguageChoice(MenuUiKit& kit, SceneObject* hud) {
 
 void BuildSettingsScene(engine::Scene& scene) {
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = Levels::MainMenu;
+  AddScreenLog(scene, "Settings");
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;

@@ -7,6 +7,7 @@
 #include "app/localization/MyLocalizedUIWidget.h"
 #include "app/navigation/BackToMenuWhenClicked.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/StudyCardTemplate.h"
 #include "app/study/CardSelector.h"
@@ -204,6 +205,7 @@ class HudBuilder {
 
 void BuildStudyScene(engine::Scene& scene) {
   scene.CreateObject("StudyCardsMain")->AddComponent<StudyCardsMain>();
+  AddScreenLog(scene, "Study");
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = 0;
 
   SceneObject* root = scene.CreateObject("UI Root");
