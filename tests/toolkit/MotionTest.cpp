@@ -183,6 +183,17 @@ TEST_F(TweenTest, ATweenThatIgnoresTimeScaleRunsOnRealTime) {
   EXPECT_EQ(widget->Alpha(), 0);
 }
 
+TEST_F(TweenTest, ARealTimeTweenPlayedAgainAfterAPauseStartsWhereItStopped) {
+  toolkit::TweenAlpha* tween = toolkit::TweenAlpha::Begin(&widget->Owner(), 1, 0);
+  tween->ignoreTimeScale = true;
+  ui.world.Advance(1.5);
+  ASSERT_EQ(widget->Alpha(), 0);
+  ui.world.Advance(5);  // finished and disabled: the time that passes is not the tween's
+  tween->PlayReverse();
+  ui.Step(3);
+  EXPECT_LT(widget->Alpha(), 0.1f);
+}
+
 TEST(PanelConstrainTest, AClippingPanelSpringsItsContentBackIntoView) {
   ToolkitWorld ui;
   engine::SceneObject* panelObject = ui.world.Create("Panel", ui.root);
