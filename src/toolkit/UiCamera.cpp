@@ -163,21 +163,22 @@ void UiCamera::ProcessTouch(const std::vector<UiCamera*>& cameras, const engine:
     t.pressed = t.current;
     t.totalDelta = {};
     Send(t.pressed, "OnPress", true);
-  } else if (moved && t.pressed) {
+  } else if (moved) {
     t.totalDelta += touch.deltaPosition;
+    t.farthestPx = std::max(t.farthestPx, t.totalDelta.Length());
+  }
+  if (touch.phase != Phase::Began && moved && t.pressed) {
     if (!t.dragStarted) {
       t.dragStarted = true;
       Send(t.pressed, "OnDragStart");
     }
     Send(t.pressed, "OnDrag", touch.deltaPosition);
-  } else if (moved) {
-    t.totalDelta += touch.deltaPosition;
   }
 
   if (touch.phase == Phase::Ended || touch.phase == Phase::Canceled) {
     const engine::Handle<engine::SceneObject> pressed = t.pressed;
     const bool click = touch.phase == Phase::Ended && pressed && t.current == pressed.Get() &&
-                       (!t.dragged || t.totalDelta.Length() < DragThresholdPx());
+                       (!t.dragged || t.farthestPx < DragThresholdPx());
     if (t.dragStarted) Send(pressed, "OnDragEnd");
     Send(pressed, "OnPress", false);
     if (click) {

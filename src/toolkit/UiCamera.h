@@ -12,8 +12,8 @@
 //                        to the pressed object while the finger moves;
 //   "OnScroll"(float)    the scroll wheel, to the object under the mouse.
 // Clicks: a release on the pressed object is a click, except that a touch marked as a drag
-// (TouchState::MarkDragged, done by components that move the view) clicks only when it moved
-// less than DragThresholdPx() since its press.
+// (TouchState::MarkDragged, done by components that move the view) clicks only when it never
+// went DragThresholdPx() or more away from its press (dragging the view away and back is no tap).
 //
 // All UI cameras are processed together, from the highest camera depth down (equal depths in
 // the engine's camera order, i.e. the order in which the cameras were enabled): a touch that meets
@@ -44,6 +44,7 @@ class UiCamera : public engine::Component, public engine::InputProcessor {
     engine::Vector2 position;
     engine::Vector2 delta;           // this frame, screen pixels
     engine::Vector2 totalDelta;      // since the press
+  float farthestPx = 0;            // the largest distance from the press so far
     engine::Handle<engine::SceneObject> pressed;  // the object that got OnPress(true)
     engine::Handle<engine::SceneObject> current;  // the object under the finger now
     bool dragStarted = false;

@@ -70,6 +70,7 @@ struct ClickCase {
   bool markedDragged;
   float movedPx;  // in multiples of the drag threshold
   bool clicks;
+  float backPx = 0;  // then back towards the press by this much, in the same multiples
 };
 
 class ClickVersusDrag : public UiCameraTest, public ::testing::WithParamInterface<ClickCase> {};
@@ -77,8 +78,11 @@ class ClickVersusDrag : public UiCameraTest, public ::testing::WithParamInterfac
 TEST_P(ClickVersusDrag, ADraggedTouchClicksOnlyBelowTheThreshold) {
   const ClickCase c = GetParam();
   button->markDragged = c.markedDragged;
-  const engine::Vector2 end = center + engine::Vector2{c.movedPx * toolkit::UiCamera::DragThresholdPx(), 0};
+  const engine::Vector2 far = center + engine::Vector2{c.movedPx * toolkit::UiCamera::DragThresholdPx(), 0};
+  const engine::Vector2 end = far - engine::Vector2{c.backPx * toolkit::UiCamera::DragThresholdPx(), 0};
   ui.Input().PointerDown(0, center);
+  ui.Step();
+  ui.Input().PointerMove(0, far);
   ui.Step();
   ui.Input().PointerMove(0, end);
   ui.Step();
@@ -93,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClickVersusDrag,
                          ::testing::Values(ClickCase{"DraggedBelowTheThreshold", true, 0.5f, true},
                                            ClickCase{"DraggedPastTheThreshold", true, 1.5f, false},
                                            ClickCase{"NotDraggedPastTheThreshold", false, 1.5f, true},
-                                           ClickCase{"NotDraggedFarAway", false, 5.0f, true}),
+                                           ClickCase{"NotDraggedFarAway", false, 5.0f, true},
+                                           ClickCase{"DraggedPastTheThresholdAndBack", true, 1.5f, false, 1.4f}),
                          testing_support::CaseName());
 
 TEST_F(UiCameraTest, TwoClicksWithinAQuarterSecondMakeADoubleClick) {
