@@ -22,6 +22,8 @@ constexpr int CARDS_IN_ANIMALS_HOME = 19;  // 18 animals and the title card
 constexpr int MAX_LOADED_CARDS = 5;
 // The third switch of the settings screen (random card order) on a 1280 x 720 screen.
 constexpr const char* RANDOM_ORDER_SWITCH_PX = "640 400";
+// Between the first two tiles of the main menu on a 1280 x 720 screen.
+constexpr const char* GAP_BETWEEN_FIRST_TILES_PX = "420 400";
 
 // Headless runs of the real binary over the content tree, each with a fresh data folder.
 class MenuScenario : public ::testing::Test {
@@ -90,6 +92,17 @@ TEST_F(MenuScenario, AChildOpensTheHomeAnimalsSwipesThroughEveryCardAndComesBack
   ASSERT_FALSE(loaded.empty());
   for (const auto& n : loaded) EXPECT_LE(std::stoi(n), MAX_LOADED_CARDS);
   ExpectBackOnTheMenuWhereItWas(log);
+}
+
+TEST_F(MenuScenario, ADragBegunInTheGapBetweenTwoTilesMovesTheRowLikeADragOnATile) {
+  const auto storedPosition = [&](const std::string& drag) {
+    const auto stored = Matches(Run("wait 0.5\n" + drag + "wait 1.5\ntap AnimalsForest\nwait 1\n"),
+                                std::regex(R"(\* Store camera position: (\S+))"));
+    return stored.size() == 1 ? stored[0] : "none";
+  };
+  const std::string still = storedPosition("");
+  EXPECT_NE(storedPosition(std::string("drag ") + GAP_BETWEEN_FIRST_TILES_PX + " 120 400 0.5\n"), still);
+  EXPECT_NE(storedPosition("drag 620 400 320 400 0.5\n"), still);  // on the second tile
 }
 
 TEST_F(MenuScenario, FromARussianDeviceTheMenuAndCardsSpeakRussianAndTheBackButtonReturns) {

@@ -10,6 +10,7 @@
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
 #include "app/scenes/ProcessServices.h"
+#include "app/study/MyDragCamera.h"
 #include "app/study/MyDraggableCamera.h"
 #include "app/ui/DialogToolkitCollider.h"
 #include "app/ui/MyButton.h"
@@ -113,7 +114,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
   // ---- the row of tiles ----
   // The drag camera keeps the view within "Tiles": the grid of tiles and an invisible band that
-  // leaves a margin at both ends of the row.
+  // leaves a margin at both ends of the row. The band is touchable too, under the tiles, so that a
+  // drag begun between two tiles or beside the row moves the row as well.
   SceneObject* tiles = root->CreateChild("Tiles");
   tiles->SetLayer(L::TILE_LAYER);
   tiles->GetTransform().SetLocalPosition({0, L::ROW_Y, 0});
@@ -127,11 +129,14 @@ void BuildMainMenuScene(engine::Scene& scene) {
   constexpr float ROW_SPAN = MenuTileLook::CELL_WIDTH * (TILE_COUNT - 1);
   MenuUiKit tileKit(L::TILE_LAYER, nullptr);
   SceneObject* margins = tileKit.Child(tiles, "Margins", {ROW_SPAN / 2, 0});
-  tileKit.Band(margins, {ROW_SPAN + MenuTileLook::SIZE.x + 2 * L::ROW_MARGIN, MenuTileLook::SIZE.y}, engine::Color{1, 1, 1, 0});
+  constexpr Vector2 MARGINS_SIZE{ROW_SPAN + MenuTileLook::SIZE.x + 2 * L::ROW_MARGIN, MenuTileLook::SIZE.y};
+  tileKit.Band(margins, MARGINS_SIZE, engine::Color{1, 1, 1, 0}, 0);
+  margins->AddComponent<engine::BoxCollider>()->size = {MARGINS_SIZE.x, MARGINS_SIZE.y, 0};
 
   auto* dragCamera = menuCameraObject->AddComponent<MyDraggableCamera>();
   dragCamera->rootForBounds = tiles;
   dragCamera->scale = {1, 0};
+  margins->AddComponent<MyDragCamera>()->draggableCamera = dragCamera;
   auto* init = menuCameraObject->AddComponent<MainScreenInit>();
   init->hintMessageSun = backHintButton;
 
