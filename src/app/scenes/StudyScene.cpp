@@ -61,6 +61,7 @@ struct StudyLayout {
   static constexpr float EXAM_SIZE = 260;
   static constexpr Vector2 EXAM_OFFSET{0, 40};
   static constexpr float EXAM_CAPTION_Y = -185;
+  static constexpr Vector2 EXAM_CAPTION_BAND{1300, 100};  // keeps the caption readable on the picture
   static constexpr Vector2 SLIDE_SHOW_CONFIRM{-330, -250};
   static constexpr Vector2 PILL_SIZE{560, 130};
   static constexpr Vector2 INFO_BUTTON{-95, 250};
@@ -79,6 +80,10 @@ struct StudyLayout {
   static constexpr float COPYRIGHT_Y = 340;
   static constexpr Vector2 COPYRIGHT_PANEL{1300, 230};
   static constexpr float COPYRIGHT_FONT = 42;
+  // The attribution opens over the demo card's buttons: it is drawn above every other widget and
+  // hides what lies under it.
+  static constexpr int COPYRIGHT_DEPTH = 40;
+  static constexpr Color COPYRIGHT_BACKGROUND = Color{0.08f, 0.10f, 0.16f, 0.92f};
   static constexpr float HINT_Y = 505;
   static constexpr float HINT_FONT = 52;
   static constexpr float BUTTON_FONT = 60;
@@ -248,7 +253,9 @@ void BuildStudyScene(engine::Scene& scene) {
 
   MyButton* exam = b.RoundButton("buttonExam", "button_play", L::EXAM_SIZE, Side::Center, L::EXAM_OFFSET,
                                  "OnButtonExamClick", false);
-  b.Text(b.Child(&exam->Owner(), "Caption", {0, L::EXAM_CAPTION_Y}), L::BUTTON_FONT, "EXAM_START");
+  SceneObject* examCaption = b.Child(&exam->Owner(), "Caption", {0, L::EXAM_CAPTION_Y});
+  b.Text(examCaption, L::BUTTON_FONT, "EXAM_START");
+  b.Band(b.Child(examCaption, "Band", {0, 0}), L::EXAM_CAPTION_BAND, L::BAND)->SetDepth(5);
 
   MyLabel* infoLabelBottom = b.InfoLabel("infoLabelBottom", Side::Bottom, {0, L::NAME_Y}, L::NAME_FONT, L::NAME_BAND, 0);
   MyLabel* infoLabelCenter =
@@ -267,8 +274,8 @@ void BuildStudyScene(engine::Scene& scene) {
 
   SceneObject* copyrightInfo = b.Object("labelCopyrightInfo", Side::Bottom, {0, L::COPYRIGHT_Y});
   SceneObject* copyrightBackground = b.Child(copyrightInfo, "Background", {0, 0});
-  b.Band(copyrightBackground, L::COPYRIGHT_PANEL, L::BAND)->SetDepth(5);
-  b.Text(b.Child(copyrightBackground, "Text", {0, 0}), L::COPYRIGHT_FONT)
+  b.Band(copyrightBackground, L::COPYRIGHT_PANEL, L::COPYRIGHT_BACKGROUND)->SetDepth(L::COPYRIGHT_DEPTH);
+  b.Text(b.Child(copyrightBackground, "Text", {0, 0}), L::COPYRIGHT_FONT, {}, L::COPYRIGHT_DEPTH + 1)
       ->SetLineWidth(L::COPYRIGHT_PANEL.x - 60);
   MyButton* labelCopyrightInfo = b.Button(copyrightInfo, L::COPYRIGHT_PANEL, "OnShowLongPressHintClick", false);
   labelCopyrightInfo->background = copyrightBackground;
