@@ -21,6 +21,13 @@ std::optional<engine::RectInt> Panel::ClipRectPx(const engine::RenderContext& ct
   return engine::RectInt{x0, y0, x1 - x0, y1 - y0};
 }
 
+std::optional<engine::RectInt> Panel::CombinedClipRectPx(const engine::RenderContext& ctx) const {
+  std::optional<engine::RectInt> clip;
+  for (const Panel* p = this; p; p = p->Owner().Parent() ? p->Owner().Parent()->GetComponentInParent<Panel>() : nullptr)
+    if (const auto own = p->ClipRectPx(ctx)) clip = clip ? clip->Intersect(*own) : *own;
+  return clip;
+}
+
 engine::Vector2 Panel::ConstrainOffset(engine::Transform& target) const {
   const Bounds b = WidgetBounds::CalculateRelative(GetTransform(), target);
   const engine::Vector2 soft = clipping == Clipping::SoftClip ? clipSoftness : engine::Vector2{};

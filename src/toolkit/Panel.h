@@ -1,8 +1,9 @@
 #pragma once
 // Groups the widgets below it: their draw order starts with the panel's depth, their alpha is
 // multiplied by the panel's alpha, and they can be clipped to a rectangle of the panel's local
-// space. With a soft clip, constraining keeps content `clipSoftness` UI units inside the edge;
-// the widgets are cut at the rectangle itself (no fade is drawn).
+// space (and to those of the clipping panels above it). With a soft clip, constraining keeps
+// content `clipSoftness` UI units inside the edge; the widgets are cut at the rectangle itself
+// (no fade is drawn).
 #include <optional>
 
 #include "engine/Component.h"
@@ -34,6 +35,8 @@ class Panel : public engine::Component, public engine::AlphaTarget {
   bool IsClipping() const { return clipping != Clipping::None; }
   // The clip rectangle in the target pixels of `ctx` (nullopt: no clipping).
   std::optional<engine::RectInt> ClipRectPx(const engine::RenderContext& ctx) const;
+  // What clips this panel's widgets: its own rectangle cut by those of the panels above it.
+  std::optional<engine::RectInt> CombinedClipRectPx(const engine::RenderContext& ctx) const;
   // How far the widgets of `target` must move (in the panel's local space) to lie within the
   // clip rectangle, or to cover it when they are larger.
   engine::Vector2 ConstrainOffset(engine::Transform& target) const;

@@ -96,7 +96,7 @@ void Widget::Render(engine::RenderContext& ctx) {
   const float alpha = FinalAlpha();
   if (alpha <= 0.001f) return;
   if (const Panel* panel = GetPanel()) {
-    std::optional<engine::RectInt> clip = panel->ClipRectPx(ctx);
+    std::optional<engine::RectInt> clip = panel->CombinedClipRectPx(ctx);
     if (clip) {
       const engine::RectInt visible = clip->Intersect(ctx.viewportPx);
       if (visible.Empty()) return;

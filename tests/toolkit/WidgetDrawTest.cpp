@@ -135,6 +135,38 @@ TEST_F(WidgetDrawTest, AClippingPanelClipsItsWidgetsToItsRectangle) {
   EXPECT_EQ(ui.renderer->draws[0].clip, (engine::RectInt{540, 310, 200, 100}));
 }
 
+struct NestedClipCase {
+  const char* name;
+  toolkit::Panel::Clipping inner;
+  engine::Rect innerRect;
+  engine::RectInt clip;
+};
+
+class NestedPanelClip : public WidgetDrawTest, public ::testing::WithParamInterface<NestedClipCase> {};
+
+TEST_P(NestedPanelClip, AWidgetInAPanelInsideAClippingPanelIsClippedByBoth) {
+  const NestedClipCase c = GetParam();
+  engine::SceneObject* outer = ui.world.Create("Outer", ui.root);
+  auto* outerPanel = outer->AddComponent<toolkit::Panel>();
+  outerPanel->clipping = toolkit::Panel::Clipping::HardClip;
+  outerPanel->clipRect = {-100, -50, 200, 100};
+  engine::SceneObject* inner = ui.world.Create("Inner", outer);
+  auto* innerPanel = inner->AddComponent<toolkit::Panel>();
+  innerPanel->clipping = c.inner;
+  innerPanel->clipRect = c.innerRect;
+  AddTexture("Picture", inner, 1000, 1000);
+  ui.Step();
+  ASSERT_EQ(ui.renderer->draws.size(), 1u);
+  EXPECT_EQ(ui.renderer->draws[0].clip, c.clip);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NestedPanelClip,
+    ::testing::Values(NestedClipCase{"InnerDoesNotClip", toolkit::Panel::Clipping::None, {}, {540, 310, 200, 100}},
+                      NestedClipCase{"InnerClipsPartlyOutside", toolkit::Panel::Clipping::HardClip, {0, -200, 400, 400},
+                                     {640, 310, 100, 100}}),
+    testing_support::CaseName());
+
 TEST_F(WidgetDrawTest, ClearingTheMaterialLetsTheTextureGo) {
   toolkit::TextureWidget* w = AddTexture("Picture", nullptr, 10, 10);
   std::weak_ptr<engine::Texture> weak = texture;
