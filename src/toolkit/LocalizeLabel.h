@@ -1,7 +1,8 @@
 #pragma once
 // Shows the localized text of `key` (the object's name when empty) on the label of its object,
-// before the first frame and again on "OnLocalize". When an input field above uses the label,
-// the text becomes the field's placeholder instead.
+// before the first frame, again on "OnLocalize" and whenever it is enabled again (a hidden
+// object hears no "OnLocalize"). When an input field above uses the label, the text becomes
+// the field's placeholder instead.
 #include <string>
 
 #include "engine/Component.h"
@@ -17,7 +18,16 @@ class LocalizeLabel : public engine::Component {
   void OnLocalize();
 
  protected:
-  void Start() override { OnLocalize(); }
+  void Start() override {
+    _started = true;
+    OnLocalize();
+  }
+  void OnEnable() override {
+    if (_started) OnLocalize();
+  }
+
+ private:
+  bool _started = false;
 };
 
 }  // namespace toolkit

@@ -20,7 +20,7 @@ class TextEntryTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(TextEntryTest, ALocalizedLabelShowsItsKeysTextAndFollowsOnLocalize) {
+TEST_F(TextEntryTest, ALocalizedLabelShowsItsKeysTextAndFollowsOnLocalizeAlsoWhileHidden) {
   std::string language = "EN";
   toolkit::Localization::SetProvider([&](std::string_view key) { return language + ":" + std::string(key); });
   engine::SceneObject* o = ui.world.Create("HELLO", ui.root);
@@ -31,6 +31,12 @@ TEST_F(TextEntryTest, ALocalizedLabelShowsItsKeysTextAndFollowsOnLocalize) {
   language = "PL";
   ui.root->BroadcastMessage("OnLocalize");
   EXPECT_EQ(label->Text(), "PL:HELLO");
+
+  o->SetActive(false);  // a hidden label hears nothing of a change of language
+  language = "BE";
+  ui.root->BroadcastMessage("OnLocalize");
+  o->SetActive(true);
+  EXPECT_EQ(label->Text(), "BE:HELLO");
 }
 
 TEST_F(TextEntryTest, WithoutAProviderAKeyReadsAsItself) { EXPECT_EQ(toolkit::Localization::Get("KEY"), "KEY"); }
