@@ -18,7 +18,7 @@ void Toggle::Apply(bool on, bool notify) {
   if (on == _isOn) return;
   _isOn = on;
   if (on)
-    if (ToggleGroup* g = group.Get()) g->NotifyOn(*this);
+    if (ToggleGroup* g = group.Get()) g->NotifyOn(*this, notify);
   if (notify) onValueChanged.Invoke(on);
 }
 

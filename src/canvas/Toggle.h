@@ -24,7 +24,8 @@ class Toggle : public engine::Component, public PointerHandler {
 
   bool IsOn() const { return _isOn; }
   void SetIsOn(bool on);
-  // Sets the state and the check mark without raising the event (start states).
+  // Sets the state and the check mark without raising the event (start states); the toggles of
+  // its group that it turns off raise nothing either.
   void SetIsOnWithoutNotify(bool on);
 
   void OnPointerClick(const PointerEvent& e) override;

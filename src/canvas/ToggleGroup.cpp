@@ -5,9 +5,14 @@
 
 namespace canvas {
 
-void ToggleGroup::NotifyOn(Toggle& toggle) {
+void ToggleGroup::NotifyOn(Toggle& toggle, bool notify) {
   for (Toggle* other : GetEngine().FindObjectsOfType<Toggle>(true))
-    if (other != &toggle && other->group == this && other->IsOn()) other->SetIsOn(false);
+    if (other != &toggle && other->group == this && other->IsOn()) {
+      if (notify)
+        other->SetIsOn(false);
+      else
+        other->SetIsOnWithoutNotify(false);
+    }
 }
 
 }  // namespace canvas

@@ -13,8 +13,9 @@ class ToggleGroup : public engine::Component {
 
   std::string_view TypeName() const override { return "ToggleGroup"; }
 
-  // Called by a toggle of the group that turned on.
-  void NotifyOn(Toggle& toggle);
+  // Called by a toggle of the group that turned on; the others raise their events only when
+  // `notify` (a toggle set without notify turns them off silently).
+  void NotifyOn(Toggle& toggle, bool notify);
 };
 
 }  // namespace canvas

@@ -70,6 +70,19 @@ TEST_F(ToggleTest, GroupKeepsOneToggleOn) {
   EXPECT_FALSE(b->IsOn());
 }
 
+TEST_F(ToggleTest, SettingAToggleOfAGroupWithoutNotifyTurnsTheOthersOffSilently) {
+  auto* group = root->AddComponent<canvas::ToggleGroup>();
+  canvas::Toggle* a = AddToggle({300, 300});
+  canvas::Toggle* b = AddToggle({500, 300});
+  a->group = b->group = group;
+  a->SetIsOn(true);
+  changes.clear();
+  b->SetIsOnWithoutNotify(true);
+  EXPECT_FALSE(a->IsOn());
+  EXPECT_FALSE(a->checkMark->Enabled());
+  EXPECT_TRUE(changes.empty());
+}
+
 class DropdownTest : public CanvasFixture {
  protected:
   DropdownTest() {
