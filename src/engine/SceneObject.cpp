@@ -87,7 +87,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPosition) {
   std::unique_ptr<SceneObject> self = DetachFromParent();
   _parent = parent;
   if (parent) {
-    _scene = parent->_scene;
+    MoveToScene(parent->_scene);
     parent->_children.push_back(std::move(self));
   } else {
     _scene->_roots.push_back(std::move(self));
@@ -172,14 +172,18 @@ void SceneObject::DontDestroyOnLoad() {
   Scene& persistent = _engine.PersistentScene();
   if (root->_scene == &persistent) return;
   std::unique_ptr<SceneObject> self = root->DetachFromParent();
-  std::vector<SceneObject*> stack{root};
+  root->MoveToScene(&persistent);
+  persistent._roots.push_back(std::move(self));
+}
+
+void SceneObject::MoveToScene(Scene* scene) {
+  std::vector<SceneObject*> stack{this};
   while (!stack.empty()) {
     SceneObject* o = stack.back();
     stack.pop_back();
-    o->_scene = &persistent;
+    o->_scene = scene;
     for (auto& c : o->_children) stack.push_back(c.get());
   }
-  persistent._roots.push_back(std::move(self));
 }
 
 }  // namespace engine

@@ -88,6 +88,7 @@ class SceneObject : public Lifetime {
   void RecomputeActive(bool parentActive);
   void CollectActivityChanges(bool parentActive, std::vector<SceneObject*>& changed);
   std::unique_ptr<SceneObject> DetachFromParent();
+  void MoveToScene(Scene* scene);  // this object and its whole subtree
 
   Engine& _engine;
   Scene* _scene;

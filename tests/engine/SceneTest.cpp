@@ -129,4 +129,18 @@ TEST_F(Scenes, FindWorksByNamePathSuffixAndTagAndSkipsInactiveObjects) {
   EXPECT_EQ(ui->Find("Panel/Button"), button);  // below an object, inactive ones count
 }
 
+TEST_F(Scenes, AnObjectMovedUnderAKeptObjectIsKeptWithItsWholeSubtree) {
+  engine.LoadSceneNow(0);
+  SceneObject* keeper = world.Create("Keeper");
+  keeper->DontDestroyOnLoad();
+  SceneObject* moved = world.Create("Moved");
+  SceneObject* grandchild = world.Create("Grandchild", world.Create("Child", moved));
+  moved->SetParent(keeper);
+  engine.LoadScene(1);
+  world.Step();
+  EXPECT_EQ(grandchild->GetScene(), &engine.PersistentScene());
+  grandchild->SetParent(nullptr);  // becomes a root of the scene it belongs to
+  EXPECT_EQ(engine.PersistentScene().FindRoot("Grandchild"), grandchild);
+}
+
 }  // namespace
