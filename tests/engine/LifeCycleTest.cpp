@@ -185,4 +185,47 @@ TEST_F(LifeCycle, AComponentWhoseStartThrowsStillUpdates) {
   EXPECT_EQ(thrower->updates, 2);
 }
 
+// Takes another component along when it stops, and schedules work as it goes.
+class LastWords : public Component {
+ public:
+  Component* sibling = nullptr;
+  int* lingered = nullptr;
+
+ protected:
+  void OnDisable() override {
+    if (sibling) Destroy(sibling);
+  }
+  void OnDestroy() override {
+    if (!lingered) return;
+    StartSequence(Linger(lingered));
+    Invoke("Anything", 0);
+  }
+
+ private:
+  static Sequence Linger(int* lingered) {
+    co_await NextFrame();
+    ++*lingered;
+  }
+};
+
+TEST_F(LifeCycle, DISABLED_AComponentDestroyedByItsSiblingOnTheWayOutIsDestroyedOnce) {
+  SceneObject* object = world.Create("A");
+  auto* r = object->AddComponent<Recorder>(&calls, "r");
+  object->AddComponent<LastWords>()->sibling = r;  // destroyed first, the last of its object
+  Destroy(object);
+  world.Step(2);
+  EXPECT_EQ(Take(), (Calls{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+}
+
+TEST_F(LifeCycle, DISABLED_NothingStartedInOnDestroyOutlivesTheComponent) {
+  int lingered = 0;
+  auto* dying = world.Create("A")->AddComponent<LastWords>();
+  dying->lingered = &lingered;
+  const Component* gone = dying;
+  Destroy(dying);
+  world.Step(3);
+  EXPECT_EQ(lingered, 0);
+  EXPECT_FALSE(world.GetEngine().IsInvoking(gone, {}));  // compares the address only
+}
+
 }  // namespace

@@ -151,4 +151,25 @@ TEST_F(Messages, InvokeWaitsForScaledTimeAndDiesWithItsComponent) {
   EXPECT_TRUE(heard.empty());
 }
 
+// Cancels another component's pending calls when its own call comes.
+class Canceller : public Component {
+ public:
+  Component* other = nullptr;
+  void Cancel() { other->CancelInvoke(); }
+  const MessageTable* Messages() const override {
+    static constexpr MessageHandler handlers[] = {Handler<&Canceller::Cancel>("Cancel")};
+    static constexpr MessageTable table{handlers};
+    return &table;
+  }
+};
+
+TEST_F(Messages, DISABLED_ACallCancelledByAnotherCallDueInTheSameFrameDoesNotRun) {
+  auto* canceller = root->AddComponent<Canceller>();
+  canceller->other = leaf->GetComponent<Listener>();
+  canceller->Invoke("Cancel", 0.1f);
+  canceller->other->Invoke("Ping", 0.1f);
+  world.Advance(0.2);
+  EXPECT_TRUE(heard.empty());
+}
+
 }  // namespace

@@ -143,4 +143,24 @@ TEST_F(Scenes, AnObjectMovedUnderAKeptObjectIsKeptWithItsWholeSubtree) {
   EXPECT_EQ(engine.PersistentScene().FindRoot("Grandchild"), grandchild);
 }
 
+// Destroys another object when it goes.
+class Takedown : public Component {
+ public:
+  SceneObject* other = nullptr;
+
+ protected:
+  void OnDestroy() override { Destroy(other); }
+};
+
+TEST_F(Scenes, DISABLED_AnObjectDestroyedByAnotherDuringTheUnloadLeavesTheNextSceneAlone) {
+  engine.RegisterScene(2, "Popups", [](Scene& scene) {
+    SceneObject* popup = scene.CreateObject("Popup");
+    scene.CreateObject("Opener")->AddComponent<Takedown>()->other = popup;  // unloaded before its popup
+  });
+  engine.LoadSceneNow(2);
+  engine.LoadScene(0);
+  world.Step(3);
+  EXPECT_NE(engine.Find("Content0"), nullptr);
+}
+
 }  // namespace
