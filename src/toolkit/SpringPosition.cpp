@@ -40,7 +40,8 @@ void SpringPosition::Update() {
   if ((target - position).Length() > _threshold) return;
   SetCurrentPosition(target);
   SetEnabled(false);
-  if (onFinished) onFinished(*this);
+  // Called from a copy: the callback may Begin the next spring, which replaces onFinished.
+  if (const auto callback = onFinished) callback(*this);
   if (engine::SceneObject* receiver = eventReceiver.Get(); receiver && !callWhenFinished.empty())
     receiver->SendMessage(callWhenFinished, static_cast<engine::Component*>(this));
 }

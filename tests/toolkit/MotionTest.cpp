@@ -90,6 +90,22 @@ TEST(SpringPositionTest, ArrivesSnapsReportsOnceAndStops) {
   EXPECT_FALSE(spring->Enabled());
 }
 
+TEST(SpringPositionTest, AnArrivalCallbackMayBeginTheNextSpring) {
+  ToolkitWorld ui;
+  engine::SceneObject* o = ui.world.Create("Mover", ui.root);
+  std::vector<std::string> arrivals;
+  const std::string first = "the first stop, a name long enough to live on the heap";
+  toolkit::SpringPosition::Begin(o, {10, 0, 0}, 10)->onFinished = [&arrivals, o, first](toolkit::SpringPosition&) {
+    toolkit::SpringPosition::Begin(o, {20, 0, 0}, 10)->onFinished = [&arrivals](toolkit::SpringPosition&) {
+      arrivals.emplace_back("second");
+    };
+    arrivals.push_back(first);  // this callback's own state outlives the Begin above
+  };
+  ui.world.Advance(6);
+  EXPECT_EQ(arrivals, (std::vector<std::string>{first, "second"}));
+  EXPECT_EQ(o->GetTransform().LocalPosition().x, 20);
+}
+
 TEST(SpringPositionTest, BeginClearsTheCallbackOfTheLastRun) {
   ToolkitWorld ui;
   engine::SceneObject* o = ui.world.Create("Mover", ui.root);
