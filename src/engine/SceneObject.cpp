@@ -25,14 +25,14 @@ void SceneObject::SetActive(bool active) {
 
 void SceneObject::RecomputeActive(bool parentActive) {
   // The flags of the whole subtree change first, so that a component's Awake or OnEnable sees
-  // its children in their new state; then the components hear of it, parents first.
+  // its children in their new state; then the components hear of it, parents first. Each hears
+  // of the object's state when its turn comes: a callback may have switched the object back.
   std::vector<SceneObject*> changed;
   CollectActivityChanges(parentActive, changed);
   for (SceneObject* o : changed) {
-    const bool now = o->_activeInHierarchy;
     for (size_t i = 0; i < o->_components.size(); ++i) {
       Component* c = o->_components[i].get();
-      if (now) {
+      if (o->_activeInHierarchy) {
         _engine.ActivateComponent(c);
       } else {
         _engine.DeactivateComponent(c);

@@ -185,6 +185,40 @@ TEST_F(LifeCycle, AComponentWhoseStartThrowsStillUpdates) {
   EXPECT_EQ(thrower->updates, 2);
 }
 
+// Once armed, switches its object back when the object is next switched.
+class SwitchBack : public Component {
+ public:
+  bool armed = false;
+
+ protected:
+  void OnEnable() override { Flip(false); }
+  void OnDisable() override { Flip(true); }
+
+ private:
+  void Flip(bool active) {
+    if (std::exchange(armed, false)) Owner().SetActive(active);
+  }
+};
+
+TEST_F(LifeCycle, AnObjectSwitchedBackByItsFirstComponentLeavesTheOthersInItsFinalState) {
+  struct Case {
+    const char* name;
+    bool activeBefore;
+  };
+  for (const Case& c : {Case{"reactivated in OnDisable", true}, Case{"deactivated in OnEnable", false}}) {
+    SCOPED_TRACE(c.name);
+    SceneObject* object = world.Create(c.name);
+    object->SetActive(c.activeBefore);
+    auto* switcher = object->AddComponent<SwitchBack>();
+    object->AddComponent<Recorder>(&calls, "next");
+    Take();
+    switcher->armed = true;
+    object->SetActive(!c.activeBefore);
+    EXPECT_EQ(object->ActiveSelf(), c.activeBefore);
+    EXPECT_EQ(Take(), Calls{});  // the next component never saw the switch that was undone
+  }
+}
+
 // Takes another component along when it stops, and schedules work as it goes.
 class LastWords : public Component {
  public:
