@@ -32,6 +32,7 @@ void ScrollView::OnDrag(const PointerEvent& e) {
   MoveContent(delta);
   const float dt = engine::Time::UnscaledDeltaTime();
   if (dt > 0) _velocity = _velocity * 0.5f + (delta / dt) * 0.5f;  // smoothed over a few frames
+  _draggedThisFrame = true;
 }
 
 void ScrollView::OnEndDrag(const PointerEvent&) {
@@ -52,7 +53,14 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::Update() {
-  if (_dragging || _velocity == Vector2{}) return;
+  if (_dragging) {
+    // A frame without movement is a speed of zero in the same smoothing (drags come before
+    // updates), so that a finger held still before it lifts flings nothing.
+    if (!_draggedThisFrame) _velocity *= 0.5f;
+    _draggedThisFrame = false;
+    return;
+  }
+  if (_velocity == Vector2{}) return;
   const float dt = engine::Time::UnscaledDeltaTime();
   MoveContent(_velocity * dt);
   _velocity *= std::pow(decelerationRate, dt);

@@ -2,7 +2,7 @@
 // A scrollable area: dragging anywhere on it (a pointer that went down on it or on its content
 // and moved beyond the drag threshold) moves `content`, a child rectangle of the viewport
 // (this object's rectangle), along the enabled axes; after the drag the content glides on with
-// its last speed, slowing by `decelerationRate` (the fraction of speed kept per second). The
+// its last speed (none when the finger was held still before it lifted), slowing by `decelerationRate` (the fraction of speed kept per second). The
 // content never leaves a gap in the viewport: a larger content is held so that it covers the
 // viewport, a smaller one stays at the top (left). The scroll wheel over it moves the content
 // by `scrollSensitivity` canvas units per step (vertically, else horizontally): turned away from
@@ -44,6 +44,7 @@ class ScrollView : public engine::Component, public DragHandler, public ScrollHa
   void MoveContent(engine::Vector2 deltaUnits);
   float ScreenToUnits() const;
   bool _dragging = false;
+  bool _draggedThisFrame = false;
   engine::Vector2 _velocity;
 };
 

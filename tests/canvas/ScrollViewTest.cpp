@@ -42,6 +42,16 @@ TEST_F(ScrollViewTest, DragMovesTheContentAndItGlidesOnAfterwards) {
   EXPECT_EQ(scroll->Velocity(), engine::Vector2());
 }
 
+TEST_F(ScrollViewTest, AFingerHeldStillBeforeLiftingLeavesNoGlide) {
+  Down({300, 150});
+  for (int i = 1; i <= 5; ++i) Move({300, 150 + 20.0f * static_cast<float>(i)});
+  world.Step(30);  // held still for half a second
+  Up({300, 250});
+  const float released = Y();
+  world.Step(30);
+  EXPECT_NEAR(Y(), released, 0.01f);
+}
+
 TEST_F(ScrollViewTest, ContentNeverLeavesAGapInTheViewport) {
   Drag(-200, 4);
   EXPECT_EQ(Y(), 0) << "the top of the content stays at the top of the viewport";
