@@ -116,11 +116,16 @@ TEST_F(Runner, PointsAreTopLeftPixelsAndADragMovesEveryFrame) {
   EXPECT_EQ(touches[6].phase, Touch::Phase::Ended);
 }
 
-TEST_F(Runner, AMissingNameLogsItsLineAndStopsWithExitCodeThree) {
-  engine::LogCapture log;
-  EXPECT_EQ(Run("frames 2\ntap Nowhere\nframes 5"), ScriptRunner::NO_SUCH_OBJECT);
-  EXPECT_TRUE(log.HasLine("script:2: no object named Nowhere"));
-  EXPECT_EQ(runner->FramesRun(), 2);
+TEST_F(Runner, AMissingOrUnseenNameLogsItsLineAndStopsWithExitCodeThree) {
+  engine->Find("Camera")->GetComponent<engine::Camera>()->cullingMask = 1u;
+  engine->Find("Target")->SetLayer(5);  // a layer no camera draws
+  for (const auto& [name, line] : {std::pair{"Nowhere", "script:2: no object named Nowhere"},
+                                   std::pair{"Target", "script:2: Target is not on screen"}}) {
+    engine::LogCapture log;
+    EXPECT_EQ(Run(std::string("frames 2\ntap ") + name + "\nframes 5"), ScriptRunner::NO_SUCH_OBJECT);
+    EXPECT_TRUE(log.HasLine(line)) << name;
+    EXPECT_EQ(runner->FramesRun(), 2);
+  }
 }
 
 TEST_F(Runner, WaitsStepVirtualTimeAndStopAtTheFrameLimitOrAQuit) {

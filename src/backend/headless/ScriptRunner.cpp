@@ -65,8 +65,9 @@ std::optional<engine::Vector2> ScriptRunner::Resolve(const ScriptCommand& comman
     if (const auto point = target->TapPointPx()) return point;
     return fail(command.target.name + " is not on screen");
   }
-  const engine::Camera* camera = object ? CameraFor(_engine, object->Layer()) : nullptr;
-  if (!camera) return fail("no object named " + command.target.name);
+  if (!object) return fail("no object named " + command.target.name);
+  const engine::Camera* camera = CameraFor(_engine, object->Layer());
+  if (!camera) return fail(command.target.name + " is not on screen");
   const auto* collider = object->GetComponent<engine::BoxCollider>();
   const engine::Vector3 local = collider ? collider->center : engine::Vector3{0, 0, 0};
   const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().TransformPoint(local));

@@ -30,8 +30,9 @@ class ScriptRunner {
   ScriptRunner(engine::Engine& engine, HeadlessPlatform& platform, Limits limits = {});
 
   // Runs the commands in order until the end, `quit`, a quit request or a limit; the exit code
-  // of the run (a missing NAME logs "script:<line>: no object named X"; a tap target without a
-  // place on screen "script:<line>: X is not on screen", with the same exit code).
+  // of the run (a missing NAME logs "script:<line>: no object named X"; an object that no camera
+  // shows, or a tap target without a place on screen, "script:<line>: X is not on screen", with
+  // the same exit code).
   int Run(const std::vector<ScriptCommand>& commands);
   // Runs one frame; false (and no frame) once the run must stop.
   bool Step();
