@@ -34,6 +34,7 @@ void MainScreenInit::Start() {
       camera->GetTransform().SetLocalPosition({x, at.y, at.z});
     }
   }
+  MyUtils::IsScreenResolutionChanged(_screenSize);
   StartSequence(ConstrainToBounds());
 }
 
@@ -43,7 +44,30 @@ engine::Sequence MainScreenInit::ConstrainToBounds() {
   if (cam) cam->ConstrainToBounds(true);
 }
 
+std::optional<float> MainScreenInit::LeftEdgeInRow() const {
+  const auto* camera = GetComponent<engine::Camera>();
+  engine::SceneObject* row = cam ? cam->rootForBounds.Get() : nullptr;
+  if (!camera || !row) return std::nullopt;
+  return row->GetTransform().InverseTransformPoint(camera->ScreenToWorldPoint({0, 0, 0})).x;
+}
+
+engine::Sequence MainScreenInit::KeepLeftEdgeAfterResize(float leftEdgeInRow) {
+  co_await engine::NextFrame();  // the row is laid out for the new size
+  if (const std::optional<float> now = LeftEdgeInRow()) {
+    const engine::Transform& row = cam->rootForBounds->GetTransform();
+    const float shift = row.TransformPoint({leftEdgeInRow, 0, 0}).x - row.TransformPoint({*now, 0, 0}).x;
+    engine::Transform& view = Owner().GetTransform();
+    view.SetPosition(view.Position() + engine::Vector3{shift, 0, 0});
+  }
+  if (cam) cam->ConstrainToBounds(true);
+}
+
 void MainScreenInit::LateUpdate() {
+  if (MyUtils::IsScreenResolutionChanged(_screenSize)) {
+    if (_leftEdgeInRow) StartSequence(KeepLeftEdgeAfterResize(*_leftEdgeInRow));
+  } else {
+    _leftEdgeInRow = LeftEdgeInRow();
+  }
   if (startTime > 0 && MyUtils::IsTimeoutReached(startTime, BACK_WINDOW_SECS)) {
     startTime = -1;
     if (hintMessageSun) hintMessageSun->ShowButtonTimeout(HINT_SECS);

@@ -2,11 +2,16 @@
 // Start-up of the main menu, on the menu camera object (with the engine camera and its
 // MyDraggableCamera): releases the previous scene's resources, lets the display sleep as the
 // system says, restores the camera's x from "CameraPosX" and pulls it into the row's bounds one
-// frame later. Handles the back key: a second press within BACK_WINDOW_SECS quits the app, a single
+// frame later. After a change of the screen size it keeps the view's left edge on the same place
+// of the row, so the tile the child saw first stays whole, and pulls the view into the row
+// again. Handles the back key: a second press within BACK_WINDOW_SECS quits the app, a single
 // one shows hintMessageSun. Also the about and language buttons' handlers.
+#include <optional>
+
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Sequence.h"
+#include "engine/math/Vector2.h"
 
 namespace app {
 
@@ -35,6 +40,10 @@ class MainScreenInit : public engine::Component {
 
  private:
   engine::Sequence ConstrainToBounds();
+  engine::Sequence KeepLeftEdgeAfterResize(float leftEdgeInRow);
+  std::optional<float> LeftEdgeInRow() const;  // x of the view's left edge in the row's space
+  engine::Vector2 _screenSize;                 // at the last look
+  std::optional<float> _leftEdgeInRow;         // at the last frame of that size
 };
 
 }  // namespace app

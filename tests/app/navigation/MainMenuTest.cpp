@@ -300,6 +300,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraRestoreTest,
                                            CameraCase{"BeyondTheRowsEnd", true, 100000, 100000, 2560}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+struct ResizeCase {
+  const char* name;
+  float startX;
+  int widthPx, heightPx;
+  float endX;
+};
+
+class MenuResizeTest : public MainScreenTest, public ::testing::WithParamInterface<ResizeCase> {};
+
+// The row is 3 cells of 1280 x 720 from x = -640; the view is 720 units high.
+TEST_P(MenuResizeTest, TheViewKeepsItsLeftEdgeOnTheRowAndStaysInsideIt) {
+  const ResizeCase& c = GetParam();
+  Build(c.startX);
+  world.Step(3);
+  ASSERT_FLOAT_EQ(CameraX(), c.startX);
+  world.SetScreenSize(c.widthPx, c.heightPx);
+  world.Step(3);
+  EXPECT_FLOAT_EQ(CameraX(), c.endX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuResizeTest,
+                         ::testing::Values(ResizeCase{"Wider", 1280, 1920, 720, 1600},
+                                           ResizeCase{"FourByThree", 1280, 1024, 768, 1120},
+                                           ResizeCase{"WiderAtTheRowsEnd", 2560, 1920, 720, 2240}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MainScreenTest, TheLanguageButtonStoresTheCameraPositionAndOpensTheSettings) {
   int settingsOpened = 0;
   world.GetEngine().RegisterScene(app::Levels::Settings, "Settings", [&](engine::Scene&) { ++settingsOpened; });
