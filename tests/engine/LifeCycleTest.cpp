@@ -246,9 +246,10 @@ TEST_F(LifeCycle, DISABLED_AComponentDestroyedByItsSiblingOnTheWayOutIsDestroyed
   SceneObject* object = world.Create("A");
   auto* r = object->AddComponent<Recorder>(&calls, "r");
   object->AddComponent<LastWords>()->sibling = r;  // destroyed first, the last of its object
+  Take();
   Destroy(object);
   world.Step(2);
-  EXPECT_EQ(Take(), (Calls{"r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
+  EXPECT_EQ(Take(), (Calls{"r.Start", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
 TEST_F(LifeCycle, DISABLED_NothingStartedInOnDestroyOutlivesTheComponent) {
