@@ -54,13 +54,23 @@ TEST_F(ToggleTest, SettingTheCurrentValueOrSettingWithoutNotifyRaisesNothing) {
   EXPECT_TRUE(toggle->IsOn());
 }
 
-TEST_F(ToggleTest, GroupKeepsOneToggleOn) {
-  auto* group = root->AddComponent<canvas::ToggleGroup>();
-  canvas::Toggle* a = AddToggle({300, 300});
-  canvas::Toggle* b = AddToggle({500, 300});
-  a->group = b->group = group;
-  a->SetIsOn(true);
-  changes.clear();
+class ToggleGroupTest : public ToggleTest {
+ protected:
+  // Two toggles of one group, a at (300, 300) on and b at (500, 300) off; no changes noted yet.
+  ToggleGroupTest() {
+    group = root->AddComponent<canvas::ToggleGroup>();
+    a = AddToggle({300, 300});
+    b = AddToggle({500, 300});
+    a->group = b->group = group;
+    a->SetIsOn(true);
+    changes.clear();
+  }
+  canvas::ToggleGroup* group;
+  canvas::Toggle* a;
+  canvas::Toggle* b;
+};
+
+TEST_F(ToggleGroupTest, GroupKeepsOneToggleOn) {
   Tap({500, 300});
   EXPECT_EQ(changes, (std::vector<Change>{{a, false}, {b, true}}));
   Tap({500, 300});
@@ -70,13 +80,7 @@ TEST_F(ToggleTest, GroupKeepsOneToggleOn) {
   EXPECT_FALSE(b->IsOn());
 }
 
-TEST_F(ToggleTest, SettingAToggleOfAGroupWithoutNotifyTurnsTheOthersOffSilently) {
-  auto* group = root->AddComponent<canvas::ToggleGroup>();
-  canvas::Toggle* a = AddToggle({300, 300});
-  canvas::Toggle* b = AddToggle({500, 300});
-  a->group = b->group = group;
-  a->SetIsOn(true);
-  changes.clear();
+TEST_F(ToggleGroupTest, SettingAToggleOfAGroupWithoutNotifyTurnsTheOthersOffSilently) {
   b->SetIsOnWithoutNotify(true);
   EXPECT_FALSE(a->IsOn());
   EXPECT_FALSE(a->checkMark->Enabled());
