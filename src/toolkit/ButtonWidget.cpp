@@ -19,6 +19,11 @@ void ButtonWidget::Awake() {
   if (const Widget* w = TargetWidget()) _normalColor = w->GetColor();
 }
 
+void ButtonWidget::OnDisable() {
+  _hovered = false;
+  if (_isEnabled && (pressedColor || hoverColor)) ShowColor(_normalColor);
+}
+
 Widget* ButtonWidget::TargetWidget() const {
   engine::SceneObject* target = tweenTarget.Get();
   return target ? target->GetComponentInChildren<Widget>(true) : nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The toolkit's own button: it names the object that represents it on screen (its tween target,
 // by default its own object), can be switched off (its tap area stops taking touches), and
-// optionally tints the target's widget while hovered or pressed.
+// optionally tints the target's widget while hovered or pressed. Hidden, it forgets both (its
+// release or hover end may never be reported to it), so that it shows up untinted.
 #include <optional>
 
 #include "engine/Component.h"
@@ -31,6 +32,7 @@ class ButtonWidget : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDisable() override;
 
  private:
   Widget* TargetWidget() const;

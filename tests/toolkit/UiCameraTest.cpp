@@ -2,6 +2,7 @@
 
 #include "engine/Input.h"
 #include "ToolkitWorld.h"
+#include "toolkit/ButtonWidget.h"
 #include "toolkit/SpriteWidget.h"
 #include "support/NamedCase.h"
 
@@ -186,4 +187,18 @@ TEST_F(UiCameraTest, OnlyTheFirstFingerIsFollowedWithoutMultiTouch) {
   ui.Step();
   EXPECT_EQ(button->reports, (Reports{"OnPress(true)"}));
   EXPECT_TRUE(other->reports.empty());
+}
+
+TEST_F(UiCameraTest, AButtonHiddenWhilePressedShowsItsNormalColourAgain) {
+  auto* widget = button->Owner().AddComponent<toolkit::SpriteWidget>();
+  auto* tint = button->Owner().AddComponent<toolkit::ButtonWidget>();
+  tint->pressedColor = engine::Color{0.5f, 0.5f, 0.5f, 1};
+  ui.Input().PointerDown(0, center);
+  ui.Step();
+  ASSERT_EQ(widget->GetColor(), *tint->pressedColor);
+  button->Owner().SetActive(false);  // the release is never reported to it
+  ui.Input().PointerUp(0, center);
+  ui.Step();
+  button->Owner().SetActive(true);
+  EXPECT_EQ(widget->GetColor(), engine::Color::White());
 }
