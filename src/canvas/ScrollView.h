@@ -2,13 +2,14 @@
 // A scrollable area: dragging anywhere on it (a pointer that went down on it or on its content
 // and moved beyond the drag threshold) moves `content`, a child rectangle of the viewport
 // (this object's rectangle), along the enabled axes; after the drag the content glides on with
-// its last speed (none when the finger was held still before it lifted), slowing by `decelerationRate` (the fraction of speed kept per second). The
-// content never leaves a gap in the viewport: a larger content is held so that it covers the
-// viewport, a smaller one stays at the top (left). The scroll wheel over it moves the content
-// by `scrollSensitivity` canvas units per step (vertically, else horizontally): turned away from
-// the user it shows what lies above (left). Disabling the component stops it taking drags and
-// the wheel. Give the viewport a RectMask to clip the content and a raycast-target graphic so
-// that drags between items reach it.
+// its last speed (none when the finger was held still before it lifted), slowing by
+// `decelerationRate` (the fraction of speed kept per second). The content never leaves a gap in
+// the viewport: a larger content is held so that it covers the viewport, a smaller one stays at
+// the top (left). The scroll wheel over it moves the content by `scrollSensitivity` canvas
+// units per step (vertically, else horizontally): turned away from the user it shows what lies
+// above (left). Disabling the component stops it taking drags and the wheel. Give the viewport a
+// RectMask to clip the content and a raycast-target graphic so that drags between items reach
+// it.
 #include "canvas/PointerHandler.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"

@@ -22,9 +22,10 @@ std::optional<engine::RectInt> Panel::ClipRectPx(const engine::RenderContext& ct
 }
 
 std::optional<engine::RectInt> Panel::CombinedClipRectPx(const engine::RenderContext& ctx) const {
-  std::optional<engine::RectInt> clip;
-  for (const Panel* p = this; p; p = p->Owner().Parent() ? p->Owner().Parent()->GetComponentInParent<Panel>() : nullptr)
-    if (const auto own = p->ClipRectPx(ctx)) clip = clip ? clip->Intersect(*own) : *own;
+  std::optional<engine::RectInt> clip = ClipRectPx(ctx);
+  const engine::SceneObject* above = Owner().Parent();
+  if (const Panel* outer = above ? above->GetComponentInParent<Panel>() : nullptr)
+    if (const auto outerClip = outer->CombinedClipRectPx(ctx)) clip = clip ? clip->Intersect(*outerClip) : *outerClip;
   return clip;
 }
 
