@@ -16,6 +16,17 @@ struct CurrentScope {
 };
 
 SequenceRunner& RunnerOf(Sequence::Handle h) { return *h.promise().runner; }
+
+// Logs the exception being handled.
+void LogSequenceException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Exception in timed sequence: ") + e.what());
+  } catch (...) {
+    Log::Error("Exception in timed sequence");
+  }
+}
 }  // namespace
 
 // ---- Sequence and awaitables ----
@@ -51,13 +62,7 @@ std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Hand
 
 void Sequence::promise_type::unhandled_exception() {
   if (runner) runner->failed = true;
-  try {
-    throw;
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Exception in timed sequence: ") + e.what());
-  } catch (...) {
-    Log::Error("Exception in timed sequence");
-  }
+  LogSequenceException();
 }
 
 void NextFrame::await_suspend(Sequence::Handle h) const noexcept {
@@ -166,7 +171,7 @@ int SequenceScheduler::RunningCount(const Component* owner) const {
   }));
 }
 
-bool SequenceScheduler::Ready(const SequenceRunner& r) const {
+bool SequenceScheduler::Ready(SequenceRunner& r) const {
   if (r.finished || r.stopRequested) return false;
   switch (r.wait) {
     case SequenceRunner::Wait::NextFrame: return _clock.FrameCount() >= r.resumeFrame;
@@ -177,7 +182,13 @@ bool SequenceScheduler::Ready(const SequenceRunner& r) const {
     case SequenceRunner::Wait::Condition: {
       if (_clock.FrameCount() < r.resumeFrame) return false;
       CurrentScope scope(const_cast<SequenceScheduler*>(this));
-      return r.condition && r.condition();
+      try {
+        return r.condition && r.condition();
+      } catch (...) {  // the condition is part of its sequence: it ends that sequence only
+        LogSequenceException();
+        r.failed = true;
+        return false;
+      }
     }
     default: return false;
   }
@@ -187,6 +198,7 @@ void SequenceScheduler::ResumeFrameWaits() {
   for (size_t i = 0; i < _runners.size(); ++i) {
     SequenceRunner& r = *_runners[i];
     if (r.wait != SequenceRunner::Wait::EndOfFrame && Ready(r)) Resume(r);
+    else if (r.failed && !r.finished) Kill(r);
   }
   Compact();
 }

@@ -60,7 +60,7 @@ class SequenceScheduler {
   void Resume(SequenceRunner& runner);
   void Kill(SequenceRunner& runner);
   void Compact();
-  bool Ready(const SequenceRunner& runner) const;
+  bool Ready(SequenceRunner& runner) const;  // marks the runner failed when its condition throws
 
   const Clock& _clock;
   std::vector<std::unique_ptr<SequenceRunner>> _runners;

@@ -62,6 +62,13 @@ class Waiter : public Component {
     co_await NextFrame();
     throw std::runtime_error("sequence broke");
   }
+  Sequence ConditionThrows() {
+    ScopeGuard guard([this] { cleanedUp = true; });
+    co_await Until([startFrame = Time::FrameCount()] {
+      if (Time::FrameCount() > startFrame) throw std::runtime_error("sequence broke");
+      return false;
+    });
+  }
 };
 
 testing_support::TestWorldOptions QuarterSecondFrames() {
@@ -207,14 +214,19 @@ TEST_F(Sequences, ASequenceThatStopsItselfEndsAtItsNextWait) {
   EXPECT_TRUE(waiter->cleanedUp);
 }
 
-TEST_F(Sequences, AnExceptionInASequenceIsLoggedAndEndsOnlyThatSequence) {
-  LogCapture log;
-  object->AddComponent<Recorder>(&calls, "r");
-  waiter->StartSequence(waiter->Throws());
-  world.Step(2);
-  EXPECT_TRUE(log.HasLine("Exception in timed sequence: sequence broke"));
-  EXPECT_TRUE(waiter->cleanedUp);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.LateUpdate"), 2);
+TEST_F(Sequences, AnExceptionInASequenceOrItsConditionIsLoggedAndEndsOnlyThatSequence) {
+  for (auto start : {&Waiter::Throws, &Waiter::ConditionThrows}) {
+    LogCapture log;
+    calls.clear();
+    auto* thrower = world.Create("Thrower")->AddComponent<Waiter>();
+    thrower->Owner().AddComponent<Recorder>(&calls, "r");
+    thrower->StartSequence((thrower->*start)());
+    world.Step(2);
+    EXPECT_TRUE(log.HasLine("Exception in timed sequence: sequence broke"));
+    EXPECT_TRUE(thrower->cleanedUp);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "r.LateUpdate"), 2);
+    thrower->Owner().SetActive(false);  // out of the next case's way
+  }
 }
 
 TEST_F(Sequences, ASequenceOnAnInactiveObjectDoesNotStart) {
