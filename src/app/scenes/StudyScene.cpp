@@ -62,8 +62,9 @@ struct StudyLayout {
   static constexpr Vector2 EXAM_OFFSET{0, 40};
   static constexpr float EXAM_CAPTION_Y = -185;
   static constexpr Vector2 EXAM_CAPTION_BAND{1300, 100};  // keeps the caption readable on the picture
-  static constexpr Vector2 SLIDE_SHOW_CONFIRM{-330, -250};
-  static constexpr Vector2 PILL_SIZE{560, 130};
+  static constexpr Vector2 SLIDE_SHOW_CONFIRM{-380, -250};
+  static constexpr Vector2 PILL_SIZE{660, 130};
+  static constexpr engine::Color HOW_TO_BUY_TINT{0.42f, 0.62f, 0.95f, 1};  // a blue pill beside the green one
   static constexpr Vector2 INFO_BUTTON{-95, 250};
   static constexpr float INFO_SIZE = 110;
   static constexpr Vector2 AD_BADGE{310, -95};
@@ -177,11 +178,11 @@ class HudBuilder {
     return Button(o, {size, size}, std::move(functionName), shown);
   }
 
-  // A pill with a localized caption.
+  // A pill with a localized caption, in the colours of `sprite` times `tint`.
   MyButton* PillButton(std::string name, std::string_view sprite, std::string key, Side side, Vector2 offset,
-                       std::string functionName) {
+                       std::string functionName, engine::Color tint = {1, 1, 1, 1}) {
     SceneObject* o = Object(std::move(name), side, offset);
-    Sprite(o, sprite, L::PILL_SIZE, true);
+    Sprite(o, sprite, L::PILL_SIZE, true)->SetColor(tint);
     Text(Child(o, "Caption", {0, 4}), L::BUTTON_FONT, std::move(key));
     return Button(o, L::PILL_SIZE, std::move(functionName), false);
   }
@@ -263,7 +264,7 @@ void BuildStudyScene(engine::Scene& scene) {
   MyButton* purchase = b.PillButton("buttonPurchase", "toggle_on", "DOWNLOAD", Side::Center, {0, L::PURCHASE_Y},
                                     "OnButtonPurchaseClick");
   MyButton* howToBuy = b.PillButton("buttonHowToInRussia", "toggle_off", "", Side::Center, {0, L::HOW_TO_BUY_Y},
-                                    "OnHowToBuyInRussiaClick");
+                                    "OnHowToBuyInRussiaClick", L::HOW_TO_BUY_TINT);
   howToBuy->Owner().Find("Caption")->GetComponent<toolkit::Label>()->SetText("Как купить в России?");
 
   MyButton* copyright = b.RoundButton("buttonCopyright", "toggle_knob", L::INFO_SIZE, Side::BottomRight, L::INFO_BUTTON,
