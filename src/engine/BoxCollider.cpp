@@ -18,6 +18,8 @@ bool Hits(const BoxCollider& box, const Ray& ray, RaycastHit& hit) {
   const Vector3 c = box.center;
   const Vector2 q[4] = {m.MultiplyPoint({c.x - h.x, c.y - h.y, c.z}).XY(), m.MultiplyPoint({c.x + h.x, c.y - h.y, c.z}).XY(),
                         m.MultiplyPoint({c.x + h.x, c.y + h.y, c.z}).XY(), m.MultiplyPoint({c.x - h.x, c.y + h.y, c.z}).XY()};
+  // A box scaled to nothing covers no point (every side test of a point-sized box is 0).
+  if (Cross(q[0], q[1], q[2]) == 0) return false;
   const Vector2 p = ray.origin.XY();
   bool allPositive = true, allNegative = true;
   for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 // A box-shaped tap area: `center` and `size` in the object's local space. Physics::Raycast finds
-// the nearest enabled collider on an active object that a ray hits.
+// the nearest enabled collider on an active object that a ray hits; a box without area (scaled
+// to nothing, e.g. at the start of a pop-in) is never hit.
 #include <vector>
 
 #include "engine/Camera.h"
