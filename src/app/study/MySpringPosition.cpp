@@ -65,10 +65,12 @@ void MySpringPosition::Update() {
 
   if ((target - position).Length() <= mThreshold) {
     SetPosition(target);
-    if (onFinished) onFinished(*this);
+    // Idle before reporting, so that a spring begun by the report runs; the callback is called
+    // from a copy, as such a Begin replaces it.
+    SetEnabled(false);
+    if (const auto finished = onFinished) finished(*this);
     if (eventReceiver && !callWhenFinished.empty())
       eventReceiver->SendMessage(callWhenFinished, static_cast<engine::Component*>(this));
-    SetEnabled(false);
   }
 }
 

@@ -3,7 +3,8 @@
 // the distance it had when it began. In world space its per-frame step can be limited
 // (`speedStartLimit`, per axis) and the limit can rise towards the free spring speed over
 // `increaseSpeedTimeSecs`: a flicked row then glides into place at the finger's speed instead
-// of jumping. On arrival it snaps to the target, reports and disables itself.
+// of jumping. On arrival it snaps to the target, disables itself and reports (a report may begin
+// the next spring at once).
 #include <functional>
 #include <string>
 

@@ -158,6 +158,16 @@ TEST_F(SpringTest, TheFirstFrameMovesNothingAndArrivalSnapsReportsAndDisables) {
   EXPECT_FLOAT_EQ(spring->mThreshold, 1);  // 0.1 % of the distance at the start
 }
 
+TEST_F(SpringTest, ASpringBegunWhenTheLastOneArrivesRunsToItsOwnTarget) {
+  MySpringPosition* spring = BeginAt({1000, 0, 0});
+  spring->ignoreTimeScale = true;
+  spring->onFinished = [this](MySpringPosition&) { BeginAt({0, 0, 0})->ignoreTimeScale = true; };
+  world.Advance(6);
+  EXPECT_FLOAT_EQ(X(), 0);
+  EXPECT_FALSE(spring->Enabled());
+  EXPECT_FLOAT_EQ(spring->mThreshold, 1);  // measured anew for the second way
+}
+
 TEST_F(SpringTest, AFrameLongerThanOneSecondCountsAsExactlyOneSecond) {
   auto positionAfterOneFrameOf = [](double frameSecs) {
     testing_support::TestWorldOptions options;
