@@ -149,18 +149,15 @@ void Engine::RunStarts() {
 void Engine::RunInvokes() {
   if (_invokes.empty() && _delayedDestroys.empty()) return;
   const double now = _time.time;
-  std::vector<PendingInvoke> due;
-  for (auto it = _invokes.begin(); it != _invokes.end();) {
-    if (it->dueTime <= now) {
-      due.push_back(std::move(*it));
-      it = _invokes.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  for (auto& call : due) {
+  // One due call at a time, so that a call cancelled by an earlier one does not run.
+  const std::uint64_t endSerial = _nextInvokeSerial;
+  for (;;) {
+    auto it = std::find_if(_invokes.begin(), _invokes.end(),
+                           [&](const PendingInvoke& p) { return p.dueTime <= now && p.serial < endSerial; });
+    if (it == _invokes.end()) break;
+    PendingInvoke call = std::move(*it);
+    _invokes.erase(it);
     Component* target = call.target;
-    if (!target) continue;
     Safely(target, "Invoke", [&] { target->ReceiveMessage(call.name, {}); });
   }
   std::vector<DelayedDestroy> ready;
@@ -177,7 +174,7 @@ void Engine::RunInvokes() {
 }
 
 void Engine::ScheduleInvoke(Component* target, std::string_view name, float delaySecs) {
-  _invokes.push_back({target, std::string(name), _time.time + std::max(0.0f, delaySecs)});
+  _invokes.push_back({target, std::string(name), _time.time + std::max(0.0f, delaySecs), _nextInvokeSerial++});
 }
 
 void Engine::CancelInvoke(const Component* target, std::string_view name) {
@@ -324,10 +321,8 @@ void Engine::Destroy(Component* component) {
 
 void Engine::ProcessDestroys() {
   while (!_destroyQueue.empty() || !_componentDestroyQueue.empty()) {
-    std::vector<Handle<SceneObject>> objects(_destroyQueue.begin(), _destroyQueue.end());
-    _destroyQueue.clear();
-    std::vector<Handle<Component>> components(_componentDestroyQueue.begin(), _componentDestroyQueue.end());
-    _componentDestroyQueue.clear();
+    std::vector<Handle<SceneObject>> objects = std::exchange(_destroyQueue, {});
+    std::vector<Handle<Component>> components = std::exchange(_componentDestroyQueue, {});
     for (auto& c : components)
       if (Component* live = c.Get()) DestroyComponentNow(live);
     for (auto& o : objects)
@@ -340,7 +335,11 @@ void Engine::DestroyComponentNow(Component* c) {
   DeactivateComponent(c);
   _sequences.StopAll(c);
   CancelInvoke(c, {});
-  if (c->_awoken) Safely(c, "OnDestroy", [c] { c->OnDestroy(); });
+  if (c->_awoken) {
+    Safely(c, "OnDestroy", [c] { c->OnDestroy(); });
+    _sequences.StopAll(c);  // what OnDestroy started dies with it
+    CancelInvoke(c, {});
+  }
   if (c->_registryIndex >= 0) {
     _components[static_cast<size_t>(c->_registryIndex)] = nullptr;
     _componentsDirty = true;

@@ -158,6 +158,7 @@ class Engine {
     Component* target;
     std::string name;
     double dueTime;
+    std::uint64_t serial;  // calls scheduled while due ones run wait for the next frame
   };
   struct DelayedDestroy {
     Handle<SceneObject> object;
@@ -188,10 +189,11 @@ class Engine {
   std::vector<Component*> _pendingStart;
   std::vector<Component*> _pendingAwake;
   int _buildDepth = 0;
-  std::vector<SceneObject*> _destroyQueue;
-  std::vector<Component*> _componentDestroyQueue;
+  std::vector<Handle<SceneObject>> _destroyQueue;
+  std::vector<Handle<Component>> _componentDestroyQueue;
   std::vector<DelayedDestroy> _delayedDestroys;
   std::vector<PendingInvoke> _invokes;
+  std::uint64_t _nextInvokeSerial = 0;
   std::vector<Camera*> _cameras;
   std::vector<Renderable*> _renderables;
   std::vector<InputProcessor*> _inputProcessors;

@@ -242,7 +242,7 @@ class LastWords : public Component {
   }
 };
 
-TEST_F(LifeCycle, DISABLED_AComponentDestroyedByItsSiblingOnTheWayOutIsDestroyedOnce) {
+TEST_F(LifeCycle, AComponentDestroyedByItsSiblingOnTheWayOutIsDestroyedOnce) {
   SceneObject* object = world.Create("A");
   auto* r = object->AddComponent<Recorder>(&calls, "r");
   object->AddComponent<LastWords>()->sibling = r;  // destroyed first, the last of its object
@@ -252,7 +252,7 @@ TEST_F(LifeCycle, DISABLED_AComponentDestroyedByItsSiblingOnTheWayOutIsDestroyed
   EXPECT_EQ(Take(), (Calls{"r.Start", "r.Update", "r.LateUpdate", "r.OnDisable", "r.OnDestroy"}));
 }
 
-TEST_F(LifeCycle, DISABLED_NothingStartedInOnDestroyOutlivesTheComponent) {
+TEST_F(LifeCycle, NothingStartedInOnDestroyOutlivesTheComponent) {
   int lingered = 0;
   auto* dying = world.Create("A")->AddComponent<LastWords>();
   dying->lingered = &lingered;

@@ -163,7 +163,7 @@ class Canceller : public Component {
   }
 };
 
-TEST_F(Messages, DISABLED_ACallCancelledByAnotherCallDueInTheSameFrameDoesNotRun) {
+TEST_F(Messages, ACallCancelledByAnotherCallDueInTheSameFrameDoesNotRun) {
   auto* canceller = root->AddComponent<Canceller>();
   canceller->other = leaf->GetComponent<Listener>();
   canceller->Invoke("Cancel", 0.1f);

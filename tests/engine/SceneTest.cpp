@@ -152,7 +152,7 @@ class Takedown : public Component {
   void OnDestroy() override { Destroy(other); }
 };
 
-TEST_F(Scenes, DISABLED_AnObjectDestroyedByAnotherDuringTheUnloadLeavesTheNextSceneAlone) {
+TEST_F(Scenes, AnObjectDestroyedByAnotherDuringTheUnloadLeavesTheNextSceneAlone) {
   engine.RegisterScene(2, "Popups", [](Scene& scene) {
     SceneObject* popup = scene.CreateObject("Popup");
     scene.CreateObject("Opener")->AddComponent<Takedown>()->other = popup;  // unloaded before its popup
