@@ -167,12 +167,16 @@ void UiCamera::ProcessTouch(const std::vector<UiCamera*>& cameras, const engine:
     t.totalDelta += touch.deltaPosition;
     t.farthestPx = std::max(t.farthestPx, t.totalDelta.Length());
   }
+  // A touch becomes a drag once it has gone past the drag threshold, so that a finger's jitter
+  // never counts as one; the first drag report carries the whole way since the press.
   if (touch.phase != Phase::Began && moved && t.pressed) {
-    if (!t.dragStarted) {
+    if (!t.dragStarted && t.farthestPx >= DragThresholdPx()) {
       t.dragStarted = true;
       Send(t.pressed, "OnDragStart");
+      Send(t.pressed, "OnDrag", t.totalDelta);
+    } else if (t.dragStarted) {
+      Send(t.pressed, "OnDrag", touch.deltaPosition);
     }
-    Send(t.pressed, "OnDrag", touch.deltaPosition);
   }
 
   if (touch.phase == Phase::Ended || touch.phase == Phase::Canceled) {

@@ -53,16 +53,18 @@ TEST_F(UiCameraTest, ReleaseGoesToThePressedObjectEvenWhenTheFingerLeftIt) {
   EXPECT_TRUE(other->reports.empty());
 }
 
-TEST_F(UiCameraTest, DragDeltasArriveInScreenPixelsAtThePressedObject) {
+// The threshold is 6 px here (96 dpi): a 3 px jitter is no drag; the first report carries the way so far.
+TEST_F(UiCameraTest, ADragStartsPastTheThresholdAndItsDeltasArriveInScreenPixelsAtThePressedObject) {
+  ASSERT_FLOAT_EQ(toolkit::UiCamera::DragThresholdPx(), 6);
   ui.Input().PointerDown(0, center);
   ui.Step();
-  ui.Input().PointerMove(0, center + engine::Vector2{3, 0});
+  for (const engine::Vector2 to : {engine::Vector2{3, 0}, engine::Vector2{10, -4}, engine::Vector2{14, -4}}) {
+    ui.Input().PointerMove(0, center + to);
+    ui.Step();
+  }
+  ui.Input().PointerUp(0, center + engine::Vector2{14, -4});
   ui.Step();
-  ui.Input().PointerMove(0, center + engine::Vector2{10, -4});
-  ui.Step();
-  ui.Input().PointerUp(0, center + engine::Vector2{10, -4});
-  ui.Step();
-  EXPECT_EQ(button->reports, (Reports{"OnPress(true)", "OnDragStart", "OnDrag(3,0)", "OnDrag(7,-4)", "OnDragEnd",
+  EXPECT_EQ(button->reports, (Reports{"OnPress(true)", "OnDragStart", "OnDrag(10,-4)", "OnDrag(4,0)", "OnDragEnd",
                                       "OnPress(false)", "OnClick"}));
 }
 
