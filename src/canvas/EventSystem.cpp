@@ -108,12 +108,16 @@ void EventSystem::ProcessInput() {
   Scrolled(input);
 }
 
-void EventSystem::Scrolled(const engine::Input& input) {
-  if (input.ScrollDelta() == 0 || !input.MousePresent()) return;
+void EventSystem::Scrolled(engine::Input& input) {
+  if (!input.MousePresent()) return;
+  const Target target = TargetAt(input.MousePosition());
+  if (!target.hit) return;
+  input.ClaimPointer();  // no hover or scrolling beneath a dialog
+  if (input.ScrollDelta() == 0) return;
   PointerEvent e;
   e.position = e.pressPosition = input.MousePosition();
   e.scrollDelta = input.ScrollDelta();
-  Send<ScrollHandler>(TargetAt(e.position).scrollHandlers, [&](ScrollHandler& h) { h.OnScroll(e); });
+  Send<ScrollHandler>(target.scrollHandlers, [&](ScrollHandler& h) { h.OnScroll(e); });
 }
 
 void EventSystem::Began(const Touch& touch) {

@@ -70,7 +70,7 @@ class EventSystem : public engine::Component, public engine::InputProcessor {
   void Began(const engine::Touch& touch);
   void Moved(Pointer& p, const engine::Touch& touch);
   void Lifted(Pointer& p, const engine::Touch& touch);
-  void Scrolled(const engine::Input& input);
+  void Scrolled(engine::Input& input);  // and claims the mouse pointer over a dialog
   static PointerEvent EventOf(const Pointer& p, const engine::Touch& touch);
 
   std::vector<Pointer> _pointers;

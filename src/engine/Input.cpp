@@ -28,6 +28,7 @@ bool Input::IsTouchClaimed(int fingerId) const {
 }
 
 void Input::BeginFrame() {
+  _pointerClaimed = false;
   for (const Touch& t : _touches)
     if (t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled) std::erase(_claimed, t.fingerId);
   std::erase_if(_touches, [](const Touch& t) { return t.phase == Touch::Phase::Ended || t.phase == Touch::Phase::Canceled; });

@@ -43,6 +43,10 @@ class Input {
   // The same for a key: true when `key` went down this frame, and from then on GetKeyDown
   // reports it no more this frame, so that the back key under a dialog reaches only the dialog.
   bool ClaimKeyDown(KeyCode key);
+  // And for the mouse pointer: a layer that it is over claims it for this frame, and the layers
+  // beneath neither hover nor scroll.
+  void ClaimPointer() { _pointerClaimed = true; }
+  bool IsPointerClaimed() const { return _pointerClaimed; }
 
   // ---- fed by the backend ----
   void BeginFrame();
@@ -74,6 +78,7 @@ class Input {
   bool _mousePresent = false;
   float _scroll = 0, _pendingScroll = 0;
   bool _multiTouch = true;
+  bool _pointerClaimed = false;
 };
 
 }  // namespace engine

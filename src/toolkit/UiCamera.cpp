@@ -209,8 +209,9 @@ void UiCamera::ProcessMouse(const std::vector<UiCamera*>& cameras) {
   if (!input.MousePresent() || !cameras.front()->useMouse) return;
   // While the button is down the hover stays where it was.
   if (!s.touches.contains(0)) {
-    // A button held down on another layer (a dialog) leaves nothing hovered here.
-    bool heldElsewhere = false;
+    // A button held down on another layer (a dialog), or the pointer over one, leaves nothing
+    // hovered here.
+    bool heldElsewhere = input.IsPointerClaimed();
     for (int i = 0; i < input.TouchCount(); ++i) heldElsewhere = heldElsewhere || input.GetTouch(i).fingerId == 0;
     const Hit hit = heldElsewhere ? Hit{} : Raycast(cameras, input.MousePosition());
     if (s.hovered != hit.object) {
@@ -220,7 +221,7 @@ void UiCamera::ProcessMouse(const std::vector<UiCamera*>& cameras) {
       Send(s.hovered, "OnHover", true);
     }
   }
-  if (input.ScrollDelta() != 0) Send(s.hovered, "OnScroll", input.ScrollDelta());
+  if (input.ScrollDelta() != 0 && !input.IsPointerClaimed()) Send(s.hovered, "OnScroll", input.ScrollDelta());
 }
 
 }  // namespace toolkit

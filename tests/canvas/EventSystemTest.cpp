@@ -66,6 +66,14 @@ TEST_F(EventSystemTest, TapOnAControlDeliversEnterDownUpClickExitWithThePrimaryB
   for (auto b : log->buttons) EXPECT_EQ(b, canvas::PointerEvent::Button::Primary);
 }
 
+TEST_F(EventSystemTest, TheMouseOverAControlIsClaimedForTheLayersBeneathAndBesideItIsNot) {
+  for (const auto& [at, claimed] : {std::pair{Vector2{520, 510}, true}, std::pair{Vector2{900, 100}, false}}) {
+    GetInput().MouseMove(at);
+    world.Step();
+    EXPECT_EQ(GetInput().IsPointerClaimed(), claimed);
+  }
+}
+
 TEST_F(EventSystemTest, EventsReachTheNearestHandlerAboveTheHitGraphic) {
   AddImage("Icon", {100, 50}, {40, 40}, &button->Owner());  // a child graphic without handlers
   Tap({500, 500});  // the icon's centre: (400 + 100, 450 + 50)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/FramePhases.h"
 #include "engine/Input.h"
 #include "ToolkitWorld.h"
 #include "toolkit/ButtonWidget.h"
@@ -134,6 +135,25 @@ TEST_F(UiCameraTest, TheScrollWheelGoesToTheHoveredObject) {
   ui.Input().Scroll(2);
   ui.Step();
   EXPECT_EQ(button->reports, (Reports{"OnHover(true)", "OnScroll(2)"}));
+}
+
+// Stands in for a dialog layer that the mouse pointer is over.
+struct PointerClaimer : engine::Component, engine::InputProcessor {
+  int InputOrder() const override { return -100; }
+  void ProcessInput() override { GetEngine().GetInput().ClaimPointer(); }
+};
+
+TEST_F(UiCameraTest, APointerClaimedByAnEarlierLayerNeitherHoversNorScrollsHere) {
+  ui.Input().MouseMove(center);
+  ui.Step();
+  auto* dialog = ui.world.GetEngine().CreateObject("Dialog")->AddComponent<PointerClaimer>();
+  ui.Input().Scroll(2);
+  ui.Step();
+  EXPECT_EQ(button->reports, (Reports{"OnHover(true)", "OnHover(false)"}));
+  dialog->SetEnabled(false);  // the dialog closed
+  ui.Input().Scroll(2);
+  ui.Step();
+  EXPECT_EQ(button->reports, (Reports{"OnHover(true)", "OnHover(false)", "OnHover(true)", "OnScroll(2)"}));
 }
 
 TEST_F(UiCameraTest, TouchStateKnowsThePressedObjectAndTheLastHitPoint) {
