@@ -91,6 +91,20 @@ TEST_F(Runner, TapsANamedObjectAtItsColliderCentreThroughTheCamera) {
   EXPECT_EQ(runner->FramesRun(), 2);
 }
 
+TEST_F(Runner, ATapLandsOnTheMiddleOfTheVisiblePartOfTheTapArea) {
+  engine::SceneObject* target = engine->Find("Target");
+  target->GetTransform().SetLocalPosition({8, 1, 0});
+  target->GetComponent<engine::BoxCollider>()->size = {10, 2, 0};  // world x 4 to 14; the screen ends at 10
+  EXPECT_EQ(Run("tap Target"), ScriptRunner::OK);
+  ASSERT_EQ(touches.size(), 2u);
+  ExpectNear(touches[0].position, {170, 60});  // world (7, 1)
+
+  engine::LogCapture log;
+  target->GetTransform().SetLocalPosition({30, 1, 0});  // wholly beside the screen
+  EXPECT_EQ(Run("tap Target"), ScriptRunner::NO_SUCH_OBJECT);
+  EXPECT_TRUE(log.HasLine("script:1: Target is not on screen"));
+}
+
 TEST_F(Runner, ATapTargetGivesItsOwnPointAndOneOffScreenStopsTheRun) {
   auto* target = engine->Find("Target")->AddComponent<FixedTapPoint>();
   target->pointPx = Vector2{40, 70};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "backend/headless/HeadlessPlatform.h"
 #include "backend/headless/Screenshot.h"
@@ -68,10 +69,23 @@ std::optional<engine::Vector2> ScriptRunner::Resolve(const ScriptCommand& comman
   if (!object) return fail("no object named " + command.target.name);
   const engine::Camera* camera = CameraFor(_engine, object->Layer());
   if (!camera) return fail(command.target.name + " is not on screen");
+  // The middle of the part of the tap area (or of the object's point) that is on screen.
   const auto* collider = object->GetComponent<engine::BoxCollider>();
-  const engine::Vector3 local = collider ? collider->center : engine::Vector3{0, 0, 0};
-  const engine::Vector3 screen = camera->WorldToScreenPoint(object->GetTransform().TransformPoint(local));
-  return engine::Vector2{screen.x, screen.y};
+  const engine::Vector3 c = collider ? collider->center : engine::Vector3{0, 0, 0};
+  const engine::Vector3 h = collider ? collider->size * 0.5f : engine::Vector3{0, 0, 0};
+  const engine::Vector2 screenPx = _platform.ScreenSizePx();
+  constexpr float FAR = std::numeric_limits<float>::max();
+  engine::Vector2 low{FAR, FAR}, high{-FAR, -FAR};
+  for (const float dx : {-h.x, h.x})
+    for (const float dy : {-h.y, h.y}) {
+      const engine::Vector3 p = camera->WorldToScreenPoint(object->GetTransform().TransformPoint({c.x + dx, c.y + dy, c.z}));
+      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+  low = {std::max(low.x, 0.0f), std::max(low.y, 0.0f)};
+  high = {std::min(high.x, screenPx.x), std::min(high.y, screenPx.y)};
+  if (low.x > high.x || low.y > high.y) return fail(command.target.name + " is not on screen");
+  return (low + high) * 0.5f;
 }
 
 bool ScriptRunner::WaitSecs(double seconds) {
