@@ -105,17 +105,25 @@ void EventSystem::ProcessInput() {
   }
   // A pointer whose touch vanished without an end is dropped.
   std::erase_if(_pointers, [&](const Pointer& p) { return std::find(present.begin(), present.end(), p.fingerId) == present.end(); });
-  Scrolled(input);
+  ProcessMouse(input);
 }
 
-void EventSystem::Scrolled(engine::Input& input) {
+void EventSystem::ProcessMouse(engine::Input& input) {
   if (!input.MousePresent()) return;
-  const Target target = TargetAt(input.MousePosition());
-  if (!target.hit) return;
+  const engine::Vector2 at = input.MousePosition();
+  const bool scrolled = input.ScrollDelta() != 0;
+  // Looked up again only when the mouse moved or scrolled: a still pointer costs nothing.
+  Target target;
+  if (at != _mouseSeenAt || scrolled) {
+    _mouseSeenAt = at;
+    target = TargetAt(at);
+    _mouseOverCanvas = target.hit;
+  }
+  if (!_mouseOverCanvas) return;
   input.ClaimPointer();  // no hover or scrolling beneath a dialog
-  if (input.ScrollDelta() == 0) return;
+  if (!scrolled) return;
   PointerEvent e;
-  e.position = e.pressPosition = input.MousePosition();
+  e.position = e.pressPosition = at;
   e.scrollDelta = input.ScrollDelta();
   Send<ScrollHandler>(target.scrollHandlers, [&](ScrollHandler& h) { h.OnScroll(e); });
 }

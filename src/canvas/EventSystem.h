@@ -14,6 +14,7 @@
 // under the mouse.
 //
 // The engine's input reports no mouse buttons, so every pointer is the primary button.
+#include <optional>
 #include <vector>
 
 #include "canvas/PointerHandler.h"
@@ -70,10 +71,13 @@ class EventSystem : public engine::Component, public engine::InputProcessor {
   void Began(const engine::Touch& touch);
   void Moved(Pointer& p, const engine::Touch& touch);
   void Lifted(Pointer& p, const engine::Touch& touch);
-  void Scrolled(engine::Input& input);  // and claims the mouse pointer over a dialog
+  // Claims the mouse pointer while it is over a canvas graphic and delivers the scroll wheel.
+  void ProcessMouse(engine::Input& input);
   static PointerEvent EventOf(const Pointer& p, const engine::Touch& touch);
 
   std::vector<Pointer> _pointers;
+  std::optional<engine::Vector2> _mouseSeenAt;  // where the mouse was last looked up
+  bool _mouseOverCanvas = false;                // it was over a canvas graphic then
 };
 
 }  // namespace canvas

@@ -71,6 +71,8 @@ TEST_F(EventSystemTest, TheMouseOverAControlIsClaimedForTheLayersBeneathAndBesid
     GetInput().MouseMove(at);
     world.Step();
     EXPECT_EQ(GetInput().IsPointerClaimed(), claimed);
+    world.Step();  // the mouse stands still
+    EXPECT_EQ(GetInput().IsPointerClaimed(), claimed);
   }
 }
 
