@@ -77,7 +77,7 @@ struct StudyLayout {
   static constexpr float MESSAGE_FONT = 70;
   static constexpr Vector2 MESSAGE_BAND{8000, 220};
   static constexpr float PURCHASE_Y = -190;
-  static constexpr float HOW_TO_BUY_Y = -350;
+  static constexpr float HOW_TO_BUY_Y = -390;  // clear of the attribution panel
   static constexpr float COPYRIGHT_Y = 340;
   static constexpr Vector2 COPYRIGHT_PANEL{1300, 230};
   static constexpr float COPYRIGHT_FONT = 42;
