@@ -84,7 +84,7 @@ TEST_F(Launch, AnUnknownOptionOrABadValueExitsTwoWithTheUsageLine) {
 TEST_F(Launch, HelpAndVersionPrintAndExitZero) {
   const auto version = RunTavimo({"--version"}, Scratch());
   EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "tavimo 9.4.2\n");
+  EXPECT_EQ(version.out, "tavimo " TAVIMO_VERSION "\n");
   const auto help = RunTavimo({"--help"}, Scratch());
   EXPECT_EQ(help.exitCode, 0);
   for (const char* option : {"--data-dir", "--assets", "--system-language", "--size", "--seed", "--date", "--log",
@@ -186,7 +186,7 @@ TEST_F(Launch, PrefsOfAnEmptyDataFolderPrintNothingAndCreateNothing) {
 TEST_F(Launch, SigtermEndsAHeadlessRunCleanly) {
   const fs::path log = Scratch() / "log.txt";
   TavimoProcess run(Headless({"--log", log.string()}), Scratch());
-  for (int i = 0; i < 200 && ReadFile(log).find("tavimo 9.4.2") == std::string::npos; ++i)
+  for (int i = 0; i < 200 && ReadFile(log).find("tavimo " TAVIMO_VERSION) == std::string::npos; ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   run.Signal(SIGTERM);
   const auto result = run.Wait();

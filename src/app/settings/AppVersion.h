@@ -1,12 +1,13 @@
 #pragma once
-// The build's version code and its text forms: code 942 is version 9.4.2.
+// The build's version code (from the project version of the build) and its text forms: code 942 is
+// version 9.4.2.
 #include <string>
 
 namespace app {
 
 class AppVersion {
  public:
-  static constexpr int versionCode = 942;
+  static constexpr int versionCode = TAVIMO_VERSION_CODE;
 
   static std::string Version();          // "9.4.2"
   static std::string VersionPlatform();  // "9.4.2 GP"

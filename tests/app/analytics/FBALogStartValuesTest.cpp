@@ -6,6 +6,7 @@
 #include "app/analytics/FBA.h"
 #include "app/analytics/FBALogStartValues.h"
 #include "app/localization/MyLang.h"
+#include "app/settings/AppVersion.h"
 #include "app/settings/AppVersionHistory.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "engine/Engine.h"
@@ -53,7 +54,8 @@ TEST_F(StartValuesTest, AreReportedOnceFiveSecondsAfterTheFirstSceneStarted) {
   const auto& event = FBA::Service().RecentEvents().back();
   EXPECT_EQ(event.name, "Start_Values");
   const std::vector<std::pair<std::string, std::string>> expected{
-      {"AppVersion", "9.4.2 GP"}, {"RunKind", "New Install"},  {"AppVersionHistory", "942"},
+      {"AppVersion", TAVIMO_VERSION " GP"}, {"RunKind", "New Install"},
+      {"AppVersionHistory", std::to_string(app::AppVersion::versionCode)},
       {"AppLanguage", "RU"},      {"SysLanguage", "Russian/RU"}, {"TestValue", "error"}};
   ASSERT_EQ(event.parameters.size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
@@ -70,11 +72,13 @@ TEST_F(StartValuesTest, AreReportedOnceFiveSecondsAfterTheFirstSceneStarted) {
 }
 
 TEST_F(StartValuesTest, RunKindFollowsTheVersionHistory) {
-  const std::pair<const char*, const char*> cases[] = {{"", "New Install"}, {"941", "Update"}, {"942,941", "Regular"}};
+  const std::string older = std::to_string(app::AppVersion::versionCode - 1);
+  const std::pair<std::string, const char*> cases[] = {
+      {"", "New Install"}, {older, "Update"}, {std::to_string(app::AppVersion::versionCode) + "," + older, "Regular"}};
   for (const auto& [history, kind] : cases) {
     auto world = World();
     world->GetEngine().Prefs().DeleteAll();
-    if (*history) world->GetEngine().Prefs().SetString("AppVersionList", history);
+    if (!history.empty()) world->GetEngine().Prefs().SetString("AppVersionList", history);
     AppVersionHistory::ResetForTests();
     AppVersionHistory::InitAppVersionHistory();
     EXPECT_EQ(FBALogStartValues::RunKind(), kind) << history;

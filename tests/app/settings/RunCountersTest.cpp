@@ -14,12 +14,17 @@ using core_test::CoreWorld;
 
 namespace {
 
+// The keys and history entries of this build's version.
+const std::string RCNT_THIS = "RCNT_" TAVIMO_VERSION;
+const std::string RDCNT_THIS = "RDCNT_" TAVIMO_VERSION;
+const std::string THIS_CODE = std::to_string(AppVersion::versionCode);
+
 TEST(AppVersion, TheCodeReadsAsMajorMinorAndPatchWhenThereIsOne) {
   EXPECT_EQ(AppVersion::VersionCodeToVString(940), "9.4");
   EXPECT_EQ(AppVersion::VersionCodeToVString(942), "9.4.2");
   EXPECT_EQ(AppVersion::VersionCodeToVString(1005), "10.0.5");
-  EXPECT_EQ(AppVersion::Version(), "9.4.2");
-  EXPECT_EQ(AppVersion::VersionPlatform(), "9.4.2 GP");
+  EXPECT_EQ(AppVersion::Version(), TAVIMO_VERSION);
+  EXPECT_EQ(AppVersion::VersionPlatform(), TAVIMO_VERSION " GP");
 }
 
 TEST(DaysFromInstall, DayNumbersCountWholeDaysFromTheFirstOfJanuary2016) {
@@ -65,11 +70,11 @@ TEST_F(RunCounters, TheFirstRunOnADeviceWritesEveryCounter) {
   const int today = DaysFromInstall::DayNumber({2024, 3, 10, 12, 0, 0});
   EXPECT_EQ(Stored("InstallDay"), today);
   EXPECT_EQ(Stored("RCNT"), 1);
-  EXPECT_EQ(Stored("RCNT_9.4.2"), 1);
+  EXPECT_EQ(Stored(RCNT_THIS), 1);
   EXPECT_EQ(Stored("RDCNT"), 1);
-  EXPECT_EQ(Stored("RDCNT_9.4.2"), 1);
+  EXPECT_EQ(Stored(RDCNT_THIS), 1);
   EXPECT_EQ(Stored("LASTD"), today);
-  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942");
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), THIS_CODE);
   EXPECT_TRUE(AppVersionHistory::IsNewInstall());
   EXPECT_FALSE(AppVersionHistory::IsAppUpdated());
   EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_0");
@@ -81,9 +86,9 @@ TEST_F(RunCounters, ASecondRunOnTheSameDayCountsTheRunButNotTheDay) {
   Run(2024, 3, 10);
   Run(2024, 3, 10);
   EXPECT_EQ(Stored("RCNT"), 2);
-  EXPECT_EQ(Stored("RCNT_9.4.2"), 2);
+  EXPECT_EQ(Stored(RCNT_THIS), 2);
   EXPECT_EQ(Stored("RDCNT"), 1);
-  EXPECT_EQ(Stored("RDCNT_9.4.2"), 1);
+  EXPECT_EQ(Stored(RDCNT_THIS), 1);
   EXPECT_FALSE(AppVersionHistory::IsNewInstall());
   EXPECT_FALSE(AppVersionHistory::IsAppUpdated());
 }
@@ -92,7 +97,7 @@ TEST_F(RunCounters, ARunOnTheNextDayCountsANewDayAndTheInstallAgeGrows) {
   Run(2024, 3, 10);
   Run(2024, 3, 11);
   EXPECT_EQ(Stored("RDCNT"), 2);
-  EXPECT_EQ(Stored("RDCNT_9.4.2"), 2);
+  EXPECT_EQ(Stored(RDCNT_THIS), 2);
   EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_1");
   Run(2024, 3, 15);
   EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_5-9");
@@ -114,10 +119,10 @@ TEST_F(RunCounters, AnUpdateOnADayTheOldVersionRanCountsTheFirstDayOfTheNewVersi
   Prefs().SetInt("LASTD", today);
   Prefs().SetInt("InstallDay", today - 30);
   Run(2024, 3, 10);
-  EXPECT_EQ(Stored("RDCNT_9.4.2"), 1);
+  EXPECT_EQ(Stored(RDCNT_THIS), 1);
   EXPECT_EQ(Stored("RDCNT"), 5);
-  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942,941");
-  EXPECT_EQ(AppVersionHistory::AppVersions(), "942,941");
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), THIS_CODE + ",941");
+  EXPECT_EQ(AppVersionHistory::AppVersions(), THIS_CODE + ",941");
   EXPECT_FALSE(AppVersionHistory::IsNewInstall());
   EXPECT_TRUE(AppVersionHistory::IsAppUpdated());
   EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_30-60");
@@ -128,20 +133,20 @@ TEST_F(RunCounters, AFirstRunWhereOnlyTheLastLanguageIsStoredIsAnUpdate) {
   Run(2024, 3, 10);
   EXPECT_FALSE(AppVersionHistory::IsNewInstall());
   EXPECT_TRUE(AppVersionHistory::IsAppUpdated());
-  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942");
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), THIS_CODE);
 }
 
 TEST_F(RunCounters, BlankPiecesOfTheStoredListAreDroppedAndTheOthersKeptAsTheyStand) {
   Prefs().SetString("AppVersionList", " ,941, 940");
   Run(2024, 3, 10);
-  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942,941, 940");
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), THIS_CODE + ",941, 940");
 }
 
 TEST_F(RunCounters, ALaterRunOfTheSameVersionWritesNoHistory) {
-  Prefs().SetString("AppVersionList", "942,941");
+  Prefs().SetString("AppVersionList", THIS_CODE + ",941");
   Prefs().Flush();
   Run(2024, 3, 10);
-  EXPECT_EQ(Prefs().GetString("AppVersionList"), "942,941");
+  EXPECT_EQ(Prefs().GetString("AppVersionList"), THIS_CODE + ",941");
   EXPECT_FALSE(AppVersionHistory::IsNewInstall());
   EXPECT_FALSE(AppVersionHistory::IsAppUpdated());
 }

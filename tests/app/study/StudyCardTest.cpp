@@ -47,25 +47,23 @@ TEST_P(CardFramingTest, GivesTheWindowOfThePictureThatFillsTheScreen) {
   EXPECT_NEAR(uv.height, c.uv.height, 1e-4) << c.what;
 }
 
-constexpr float K_16_9 = (16.0f / 9.0f) / 1.5f;  // about 1.185: the frame is wider than the picture
-constexpr float K_2_1_AT_16 = 1.6f / 1.5f;       // cropped only up to aspect 1.6
-
+// The expected windows are written out as numbers: a 3:2 picture on a 16:9 frame shows 84.375 % of
+// its height (1.5 / 1.7778), on 4:3 88.9 % of its width.
 INSTANTIATE_TEST_SUITE_P(
-    PartFigures, CardFramingTest,
+    Windows, CardFramingTest,
     ::testing::Values(
         FramingCase{"a 3:2 picture on 16:9 shows its full width and 84 % of its height, centred", 1.5f, 16.0f / 9.0f,
-                    {}, {}, {0, (1 - 1 / K_16_9) / 2, 1, 1 / K_16_9}},
+                    {}, {}, {0, 0.078125f, 1, 0.84375f}},
         FramingCase{"the point of interest moves the crop up as far as the picture allows", 1.5f, 16.0f / 9.0f,
-                    {0, 100, 0}, {}, {0, 1 - 1 / K_16_9, 1, 1 / K_16_9}},
+                    {0, 100, 0}, {}, {0, 0.15625f, 1, 0.84375f}},
         FramingCase{"a frame narrower than the picture crops the sides", 1.5f, 4.0f / 3.0f, {}, {},
-                    {(1 - (4.0f / 3.0f) / 1.5f) / 2, 0, (4.0f / 3.0f) / 1.5f, 1}},
+                    {0.055556f, 0, 0.888889f, 1}},
         FramingCase{"imageCenter.z 1.6 on 2:1 stops cropping at aspect 1.6", 1.5f, 2.0f, {0, 0, 1.6f}, {},
-                    {0, (1 - 1 / K_2_1_AT_16) / 2, 1, 1 / K_2_1_AT_16}},
+                    {0, 0.03125f, 1, 0.9375f}},
         FramingCase{"scaleFactor.z -1 fits the whole width", 1.5f, 16.0f / 9.0f, {}, {0, 0, -1},
-                    {0, (1 - 1 / K_16_9) / 2, 1, 1 / K_16_9}},
+                    {0, 0.078125f, 1, 0.84375f}},
         FramingCase{"scaleFactor.z 0.77 with y 0.08 shows 77 % of the height, moved up by 0.08 W", 1.5f, 16.0f / 9.0f,
-                    {}, {0, 0.08f, 0.77f},
-                    {(1 - K_16_9 / 0.77f) / 2, (1 - 1 / 0.77f) / 2 - K_16_9 / 0.77f * 0.08f, K_16_9 / 0.77f, 1 / 0.77f}}));
+                    {}, {0, 0.08f, 0.77f}, {-0.269601f, -0.272487f, 1.539202f, 1.298701f}}));
 
 TEST(CardFraming, AtAspect16TheCroppedPictureIsStretchedBy125PercentOnA2To1Screen) {
   CardFraming framing;
@@ -121,7 +119,7 @@ TEST_F(StudyCardTest, ASquareTextureIsFramedWithTheAspectOfTheTable) {
   EXPECT_TRUE(log.Contains("OK, loadTime="));
   EXPECT_EQ(card->imgPath, "Farm/Images/dog");  // the language folder has no picture
   const Rect uv = card->image->UvRect();
-  EXPECT_NEAR(uv.height, 1 / K_16_9, 1e-4);
+  EXPECT_NEAR(uv.height, 0.84375, 1e-4);  // 1.5 / (16 / 9)
   EXPECT_NEAR(uv.width, 1, 1e-4);
   EXPECT_EQ(card->image->Owner().GetTransform().LocalScale(), Vector3(1280, 720, 1));  // the screen, no UI root
 }
@@ -160,7 +158,7 @@ struct TextResourceCase {
 
 class StudyCardTextResourceTest : public StudyCardTest, public ::testing::WithParamInterface<TextResourceCase> {};
 
-TEST_P(StudyCardTextResourceTest, OverridesTheRecordAsThePartSays) {
+TEST_P(StudyCardTextResourceTest, ItsMembersOverrideTheCardRecord) {
   const TextResourceCase& c = GetParam();
   world.WriteAsset("Farm/Images/dog.json", c.json);
   StudyCard* card = MakeCard("dog");
