@@ -38,7 +38,11 @@ bool Component::ReceiveMessage(std::string_view name, const MessageArg& arg) {
 }
 
 SequenceId Component::StartSequence(Sequence sequence) {
-  if (!_owner || !_owner->ActiveInHierarchy()) {
+  if (!_owner) {
+    Log::Error("Timed sequence not started: the component has no object");
+    return 0;
+  }
+  if (!_owner->ActiveInHierarchy()) {
     Log::Error(std::string("Timed sequence not started: ") + _owner->Path() + " is inactive");
     return 0;
   }

@@ -2,6 +2,7 @@
 // This frame's input: touches and the mouse as one pointer stream, keys, typed text and the
 // scroll wheel. Positions are screen pixels with the origin at the bottom left, y up.
 // The backend feeds events between frames; BeginFrame turns them into this frame's state.
+#include <cassert>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,10 @@ class Input {
   static Input& Current();
 
   int TouchCount() const { return static_cast<int>(_touches.size()); }
-  const Touch& GetTouch(int index) const { return _touches[static_cast<size_t>(index)]; }
+  const Touch& GetTouch(int index) const {
+    assert(index >= 0 && index < TouchCount() && "touch index out of range");
+    return _touches[static_cast<size_t>(index)];
+  }
   bool GetKeyDown(KeyCode key) const;
   bool GetKey(KeyCode key) const;
   const std::string& InputString() const { return _text; }

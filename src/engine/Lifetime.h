@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything a weak Handle can point to: scene objects and components. The life token
 // expires when the object is really destroyed (at the end of the frame of its Destroy call).
+#include <cassert>
 #include <memory>
 
 namespace engine {
@@ -28,8 +29,13 @@ class Handle {
     if (target) _alive = static_cast<const Lifetime*>(target)->Token();
   }
   T* Get() const { return _ptr && !_alive.expired() ? _ptr : nullptr; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Dereferencing an empty or expired handle is a programming error: test it first.
+  T* operator->() const {
+    T* target = Get();
+    assert(target && "dereferenced an empty or expired Handle");
+    return target;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return Get() != nullptr; }
   bool operator==(const T* other) const { return Get() == other; }
   bool operator==(const Handle& other) const { return Get() == other.Get(); }

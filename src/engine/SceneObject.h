@@ -2,6 +2,7 @@
 // A node of a scene: a name, a tag, a layer, an active flag, a transform, its components and
 // its child objects. An object owns its components and children; everything else refers to it
 // through plain pointers that must not outlive the frame, or through Handle<SceneObject>.
+#include <cassert>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +46,10 @@ class SceneObject : public Lifetime {
   // ---- hierarchy ----
   SceneObject* Parent() const { return _parent; }
   int ChildCount() const { return static_cast<int>(_children.size()); }
-  SceneObject* Child(int index) const { return _children[static_cast<size_t>(index)].get(); }
+  SceneObject* Child(int index) const {
+    assert(index >= 0 && index < ChildCount() && "child index out of range");
+    return _children[static_cast<size_t>(index)].get();
+  }
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
   // Re-parents (nullptr: to the scene's roots). With `keepWorldPosition` the world position,
