@@ -1,18 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "TavimoProcess.h"
 #include "engine/PreferenceStore.h"
+#include "support/Fifo.h"
 #include "support/TestWorld.h"
 
 using scenarios::ReadFile;
 using scenarios::RunTavimo;
 using scenarios::TavimoProcess;
+using testing_support::Fifo;
 using testing_support::TempDir;
 namespace fs = std::filesystem;
 
@@ -184,10 +184,9 @@ TEST_F(Launch, PrefsOfAnEmptyDataFolderPrintNothingAndCreateNothing) {
 }
 
 TEST_F(Launch, SigtermEndsAHeadlessRunCleanly) {
-  const fs::path log = Scratch() / "log.txt";
-  TavimoProcess run(Headless({"--log", log.string()}), Scratch());
-  for (int i = 0; i < 200 && ReadFile(log).find("tavimo " TAVIMO_VERSION) == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  Fifo log(Scratch() / "log.fifo");
+  TavimoProcess run(Headless({"--log", log.Path().string()}), Scratch());
+  ASSERT_TRUE(log.WaitFor("tavimo " TAVIMO_VERSION)) << log.Received();  // it runs
   run.Signal(SIGTERM);
   const auto result = run.Wait();
   EXPECT_EQ(result.exitCode, 0) << result.err;

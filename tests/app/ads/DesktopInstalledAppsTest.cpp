@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "app/ads/DesktopEntry.h"
 #include "app/ads/DesktopInstalledApps.h"
+#include "support/Fifo.h"
 #include "support/TestWorld.h"
 
 using app::DesktopEntry;
@@ -61,14 +60,15 @@ TEST_F(DesktopFolders, ANameThatIsNoPackageNameFindsNothing) {
 }
 
 TEST_F(DesktopFolders, LaunchingRunsTheExecLineAsAnArgumentVector) {
-  const auto marker = root.Path() / "started here";
+  // The started program copies a file into a pipe whose name has a space: it got that path as one
+  // argument.
+  testing_support::Fifo started(root.Path() / "started here");
   Entry("a", "com.quandrel.Solvey",
-        "# comment\n[Desktop Entry]\nName=Solvey\nExec=/usr/bin/touch \"" + marker.string() + "\" %U\n"
-        "[Desktop Action new]\nExec=/bin/false\n");
+        "# comment\n[Desktop Entry]\nName=Solvey\nExec=/bin/cp /etc/os-release \"" + started.Path().string() +
+            "\" %U\n[Desktop Action new]\nExec=/bin/false\n");
   DesktopInstalledApps apps;
   EXPECT_EQ(apps.Launch("com.quandrel.Solvey"), std::nullopt);
-  for (int i = 0; i < 500 && !std::filesystem::exists(marker); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_TRUE(std::filesystem::exists(marker));
+  EXPECT_TRUE(started.WaitFor("ID=")) << started.Received();  // a line of os-release
   EXPECT_EQ(apps.Launch("com.quandrel.Nothing"), "no desktop entry");
   Entry("a", "com.quandrel.NoExec", "[Desktop Entry]\nName=x\n");
   EXPECT_TRUE(apps.Launch("com.quandrel.NoExec")->starts_with("no Exec line"));
