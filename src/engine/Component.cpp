@@ -23,18 +23,21 @@ bool Component::IsActiveAndEnabled() const {
   return _enabled && _owner && _owner->ActiveInHierarchy() && !_destroyRequested;
 }
 
+const MessageHandler* Component::FindHandler(std::string_view name) const {
+  for (const MessageTable* table = Messages(); table; table = table->base)
+    for (const MessageHandler& h : table->handlers)
+      if (h.name == name) return &h;
+  return nullptr;
+}
+
 bool Component::ReceiveMessage(std::string_view name, const MessageArg& arg) {
-  for (const MessageTable* table = Messages(); table; table = table->base) {
-    for (const MessageHandler& h : table->handlers) {
-      if (h.name != name) continue;
-      if (!h.call(*this, arg)) {
-        Log::Error(std::string("Message ") + std::string(name) + " to " + std::string(TypeName()) +
-                   ": the argument does not fit the handler");
-      }
-      return true;
-    }
+  const MessageHandler* handler = FindHandler(name);
+  if (!handler) return false;
+  if (!handler->call(*this, arg)) {
+    Log::Error(std::string("Message ") + std::string(name) + " to " + std::string(TypeName()) +
+               ": the argument does not fit the handler");
   }
-  return false;
+  return true;
 }
 
 SequenceId Component::StartSequence(Sequence sequence) {

@@ -42,6 +42,8 @@ class Component : public Lifetime {
 
   // Messages by name to this component only (e.g. by Invoke). True when a handler was found.
   bool ReceiveMessage(std::string_view name, const MessageArg& arg);
+  // Whether this component's class (or a base) declares a handler `name`.
+  bool HandlesMessage(std::string_view name) const { return FindHandler(name) != nullptr; }
   // This class's handler table; derived classes return their own table whose `base` links on.
   virtual const MessageTable* Messages() const { return nullptr; }
 
@@ -72,6 +74,8 @@ class Component : public Lifetime {
  private:
   friend class SceneObject;
   friend class Engine;
+  const MessageHandler* FindHandler(std::string_view name) const;
+
   SceneObject* _owner = nullptr;
   bool _enabled = true;
   bool _awoken = false;

@@ -409,6 +409,12 @@ void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builde
   _sceneEntries.push_back({buildIndex, std::move(name), std::move(builder)});
 }
 
+std::vector<int> Engine::RegisteredScenes() const {
+  std::vector<int> indexes;
+  for (const SceneEntry& entry : _sceneEntries) indexes.push_back(entry.buildIndex);
+  return indexes;
+}
+
 void Engine::LoadScene(int buildIndex) { _pendingScene = buildIndex; }
 
 void Engine::ProcessSceneLoad() {

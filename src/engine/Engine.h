@@ -64,6 +64,7 @@ class Engine {
 
   // ---- scenes ----
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+  std::vector<int> RegisteredScenes() const;  // build indexes, in registration order
   // Replaces the current scene at the end of this frame.
   void LoadScene(int buildIndex);
   // Loads a scene at once (start-up and tests).

@@ -74,7 +74,10 @@ class SceneObject : public Lifetime {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   int ComponentCount() const { return static_cast<int>(_components.size()); }
-  Component* ComponentAt(int index) const { return _components[static_cast<size_t>(index)].get(); }
+  Component* ComponentAt(int index) const {
+    assert(index >= 0 && index < ComponentCount() && "component index out of range");
+    return _components[static_cast<size_t>(index)].get();
+  }
 
   // ---- messages by name ----
   void SendMessage(std::string_view name, const MessageArg& arg = {});
