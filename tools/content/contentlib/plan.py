@@ -37,7 +37,7 @@ def ReadTextTable(path):
 
 def CardLayer(card):
     layer = dict(POSES[card.get("pose", "stand")])
-    layer.update({k: card[k] for k in ("emoji", "art", "flip") if k in card})
+    layer.update({k: card[k] for k in ("emoji", "art", "flip", "body") if k in card})
     layer.update(card.get("layer", {}))
     return layer
 
