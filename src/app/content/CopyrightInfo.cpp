@@ -4,6 +4,10 @@
 
 namespace app {
 
-std::string CopyrightInfo::ToString() const { return engine::Format(attributionFormat, {imageName, author, license, url}); }
+std::string CopyrightInfo::ToString() const { return Format(attributionFormat); }
+
+std::string CopyrightInfo::Format(std::string_view format) const {
+  return engine::Format(format, {imageName, author, license, url});
+}
 
 }  // namespace app

@@ -1,5 +1,5 @@
 #pragma once
-// Attribution of a card picture: image name, author, licence, link.
+// Attribution of a card picture or sound: work name, author, licence, link.
 #include <string>
 #include <string_view>
 
@@ -23,6 +23,8 @@ class CopyrightInfo {
 
   // attributionFormat filled with the four fields.
   std::string ToString() const;
+  // A format with the placeholders {0} name, {1} author, {2} licence, {3} URL, filled.
+  std::string Format(std::string_view format) const;
 };
 
 }  // namespace app

@@ -18,6 +18,8 @@ class StudyCardInfo {
   std::string examCategory;
   DemoCardInfo demoCardInfo;
   CopyrightInfo imageCopyright;
+  // The attribution of the card's animal sound (empty when it has none); from the per-image text.
+  CopyrightInfo soundCopyright;
   // z is the zoom (|z| <= 0.1: automatic framing; > 0 by height, < 0 by width), x and y shift.
   engine::Vector3 scaleFactor;
   // x, y: point of interest in percent of half the picture; z: widest frame aspect (>= 1).

@@ -78,14 +78,14 @@ struct StudyLayout {
   static constexpr Vector2 MESSAGE_BAND{8000, 220};
   static constexpr float PURCHASE_Y = -190;
   static constexpr float HOW_TO_BUY_Y = -390;  // clear of the attribution panel
-  static constexpr float COPYRIGHT_Y = 340;
-  static constexpr Vector2 COPYRIGHT_PANEL{1300, 230};
-  static constexpr float COPYRIGHT_FONT = 42;
+  static constexpr float COPYRIGHT_Y = 400;
+  static constexpr Vector2 COPYRIGHT_PANEL{1300, 320};  // the picture's and the sound's credits, five lines
+  static constexpr float COPYRIGHT_FONT = 36;
   // The attribution opens over the demo card's buttons: it is drawn above every other widget and
   // hides what lies under it.
   static constexpr int COPYRIGHT_DEPTH = 40;
   static constexpr Color COPYRIGHT_BACKGROUND = Color{0.08f, 0.10f, 0.16f, 0.92f};
-  static constexpr float HINT_Y = 505;
+  static constexpr float HINT_Y = 610;  // above the attribution panel
   static constexpr float HINT_FONT = 52;
   static constexpr float BUTTON_FONT = 60;
   static constexpr Color TEXT_OUTLINE = Color{0.10f, 0.14f, 0.24f, 1};

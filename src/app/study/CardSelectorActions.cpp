@@ -26,6 +26,22 @@ constexpr float SLIDE_SHOW_OFFER_SECS = 3;
 constexpr float COPYRIGHT_SHOW_SECS = 5;
 constexpr float LONG_PRESS_HINT_SECS = 3;
 constexpr float SLIDE_SHOW_LEAVE_DELAY_SECS = 0.2f;
+
+// One credit in the current language: its line from the localized format, then its link.
+void AppendCredit(std::string& text, const CopyrightInfo& credit, const char* formatKey) {
+  text += credit.Format(MyLang::Get(formatKey));
+  if (!credit.url.empty()) text += "\n" + credit.url;
+  text += "\n";
+}
+
+// The picture's credit, the animal sound's credit when the card has one, and the hint that a
+// long press opens the picture's link.
+std::string AttributionText(const StudyCardInfo& card) {
+  std::string text;
+  AppendCredit(text, card.imageCopyright, "ATTRIBUTION_PICTURE");
+  if (!card.soundCopyright.author.empty()) AppendCredit(text, card.soundCopyright, "ATTRIBUTION_SOUND");
+  return text + MyLang::Get("ATTRIBUTION_OPEN_URL");
+}
 }  // namespace
 
 void CardSelector::PlayButtonExamSound() {
@@ -84,7 +100,7 @@ void CardSelector::OnShowCopyrightInfoClick() {
   if (!labelCopyrightInfo || !labelCopyrightInfo->background || !selectedCard || !selectedCard->info) return;
   auto* label = labelCopyrightInfo->background->GetComponentInChildren<toolkit::Label>(true);
   if (!label) return;
-  label->SetText(selectedCard->info->imageCopyright.ToString());
+  label->SetText(AttributionText(*selectedCard->info));
   labelCopyrightInfo->ShowButtonTimeout(COPYRIGHT_SHOW_SECS);
 }
 

@@ -33,6 +33,11 @@ std::string VectorText(const engine::Vector3& v) {
          ")";
 }
 
+CopyrightInfo ReadCopyright(const engine::JsonValue& object) {
+  return CopyrightInfo(object["imageName"].AsString(), object["author"].AsString(), object["license"].AsString(),
+                       object["url"].AsString());
+}
+
 engine::Vector3 ReadVector(const engine::JsonValue& object) {
   return {static_cast<float>(object["x"].AsNumber()), static_cast<float>(object["y"].AsNumber()),
           static_cast<float>(object["z"].AsNumber())};
@@ -122,11 +127,8 @@ void StudyCard::ReadTextResource() {
     engine::Log::Warning("TextRes ignored, not valid JSON: " + imgPath + ": " + error.message);
     return;
   }
-  const engine::JsonValue& copyright = (*json)["imageCopyright"];
-  info->imageCopyright.imageName = copyright["imageName"].AsString();
-  info->imageCopyright.author = copyright["author"].AsString();
-  info->imageCopyright.license = copyright["license"].AsString();
-  info->imageCopyright.url = copyright["url"].AsString();
+  info->imageCopyright = ReadCopyright((*json)["imageCopyright"]);
+  info->soundCopyright = ReadCopyright((*json)["soundCopyright"]);
   info->imageCenter = json->Has("imageCenter") ? ReadVector((*json)["imageCenter"]) : engine::Vector3{};
   scaleFactor = json->Has("scaleFactor") ? ReadVector((*json)["scaleFactor"]) : engine::Vector3{};
   engine::Log::Info("imageCenter: " + VectorText(info->imageCenter));

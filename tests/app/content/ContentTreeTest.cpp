@@ -1,10 +1,15 @@
 // Walks every card the free product can show, in every language, against the built content
-// tree (env TAVIMO_CONTENT), and stops at the first missing resource, naming it.
+// tree (env TAVIMO_CONTENT), and stops at the first missing resource, naming it. Then checks
+// what a parent reads and an installed copy needs: every picture and sound credited with its
+// author, licence and source, every licence's text in the tree, every animal card with a sound
+// or a listed reason for having none, and every file readable by every user.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/ads/FakeInstalledApps.h"
 #include "app/content/CardSetInfo.h"
@@ -12,6 +17,7 @@
 #include "app/content/StudyCards.h"
 #include "app/localization/MyLang.h"
 #include "engine/Engine.h"
+#include "engine/Json.h"
 #include "engine/ResourceStore.h"
 #include "app/settings/CoreWorld.h"
 
@@ -20,8 +26,16 @@ using app::LangCode;
 using app::MyLang;
 using app::StudyCardInfo;
 using Kind = engine::ResourceStore::Kind;
+namespace fs = std::filesystem;
 
 namespace {
+
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 // Width and height of a JPEG file from its frame header.
 std::optional<std::pair<int, int>> JpegSize(const std::filesystem::path& path) {
@@ -108,6 +122,71 @@ TEST_F(ContentTree, EveryCardTheFreeProductShowsHasItsPictureSoundsAndNameInEver
     }
   }
   EXPECT_GT(checked, 7 * 60);
+}
+
+// The first credit of the tree that misses its author, licence or source, or whose licence has
+// no text in Licenses/.
+std::optional<std::string> CheckCredit(const fs::path& tree, const std::string& where, const engine::JsonValue& credit) {
+  for (const char* field : {"imageName", "author", "license", "url"})
+    if (credit[field].AsString().empty()) return where + ": the credit has no " + field;
+  if (!fs::exists(tree / "Licenses" / (credit["license"].AsString() + ".txt")))
+    return where + ": no text of the licence " + credit["license"].AsString() + " in Licenses/";
+  return std::nullopt;
+}
+
+TEST_F(ContentTree, EveryPictureAndSoundIsCreditedAndEveryAnimalCardHasASoundOrAListedReason) {
+  const fs::path tree = std::getenv("TAVIMO_CONTENT");
+  const std::string credits = ReadAll(tree / "CREDITS.md");
+  const size_t noSoundList = credits.find("## Cards without an animal sound");
+  ASSERT_NE(noSoundList, std::string::npos) << "CREDITS.md lists no cards without a sound";
+  ASSERT_TRUE(fs::exists(tree / "Fonts" / "OFL.txt")) << "no licence beside the font";
+  int texts = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+    if (entry.path().extension() != ".json" || entry.path().parent_path().filename() != "Images") continue;
+    const std::string where = fs::relative(entry.path(), tree).string();
+    const auto json = engine::Json::Parse(ReadAll(entry.path()), engine::Json::Mode::Lenient);
+    ASSERT_TRUE(json && json->IsObject()) << where << ": the per-image text is not JSON";
+    if (auto gap = CheckCredit(tree, where + " picture", (*json)["imageCopyright"])) FAIL() << *gap;
+    if (json->Has("soundCopyright"))
+      if (auto gap = CheckCredit(tree, where + " sound", (*json)["soundCopyright"])) FAIL() << *gap;
+    ++texts;
+  }
+  EXPECT_GT(texts, 100);
+  using T = app::StudyCards::TableId;
+  const std::pair<const char*, T> tables[] = {
+      {"AnimalsHome", T::animalsHomeEx}, {"AnimalsForest", T::animalsForestEx}, {"AnimalsWorld", T::animalsWorldEx},
+      {"Birds", T::animalsBirds},        {"Underwater", T::animalsUnderwater},  {"Insects", T::animalsInsects}};
+  int withSound = 0;
+  for (const auto& [folder, table] : tables) {
+    for (const auto& card : *app::StudyCards::Get(table)) {
+      const std::string where = std::string(folder) + "/" + card->resName();
+      const fs::path text = tree / folder / "Images" / (card->resNameImageSound() + ".json");
+      if (!fs::exists(text)) continue;  // a card without a picture, hidden (checked above)
+      const auto json = engine::Json::Parse(ReadAll(text), engine::Json::Mode::Lenient);
+      if (fs::exists(tree / folder / "Sounds" / (card->resName() + ".ogg"))) {
+        ++withSound;
+        EXPECT_TRUE(json->Has("soundCopyright")) << where << ": the animal sound has no credit";
+      } else {
+        EXPECT_NE(credits.find("- " + std::string(folder) + " / `" + card->resName() + "`:", noSoundList), std::string::npos)
+            << where << ": no animal sound and no reason in CREDITS.md";
+      }
+    }
+  }
+  EXPECT_GT(withSound, 30);
+}
+
+TEST_F(ContentTree, EveryFileIsReadableByEveryUserAsAnInstalledCopyMustBe) {
+  const fs::path tree = std::getenv("TAVIMO_CONTENT");
+  const auto readable = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+  const auto open = readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+  for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+    const auto mode = entry.status().permissions();
+    if (entry.is_directory()) {
+      ASSERT_EQ(mode, open) << entry.path() << " is not a folder every user can open (0755)";
+    } else {
+      ASSERT_EQ(mode, readable) << entry.path() << " is not a file every user can read (0644)";
+    }
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "StudyWorld.h"
 #include "app/content/StudyCardInfo.h"
+#include "app/localization/MyLang.h"
 #include "app/scenes/StudyScene.h"
 #include "app/settings/Params.h"
 #include "app/study/CardSelector.h"
@@ -301,7 +302,8 @@ TEST_F(StudySceneTest, TheExamAndSlideShowOffersExcludeEachOtherAndThePromptIsSp
 
 TEST_F(StudySceneTest, OnlyAPictureUnderAnAttributionLicenceOffersItsAttributionText) {
   world.WriteAsset("AnimalsHome/Images/dog.json",
-                   "{imageCopyright: {imageName: \"Dog\", author: \"Ann\", license: \"CC BY 4.0\", url: \"https://a.example/dog\"}}");
+                   "{imageCopyright: {imageName: \"Dog\", author: \"Ann\", license: \"CC BY 4.0\", url: \"https://a.example/dog\"},"
+                   " soundCopyright: {imageName: \"Dog\", author: \"Tom\", license: \"GPL-2.0-or-later\", url: \"https://t.example\"}}");
   world.WriteAsset("AnimalsHome/Images/cat.json", "{imageCopyright: {imageName: \"Cat\", author: \"Bo\", license: \"CC0 1.0\"}}");
   Open("AnimalsHome", {"dog", "cat"});
   Settle();
@@ -310,7 +312,14 @@ TEST_F(StudySceneTest, OnlyAPictureUnderAnAttributionLicenceOffersItsAttribution
   world.Step();
   EXPECT_TRUE(selector->labelCopyrightInfo->ButtonVisible());
   const auto* text = selector->labelCopyrightInfo->background->GetComponentInChildren<toolkit::Label>(true);
-  EXPECT_EQ(text->Text(), "\"Dog\" by Ann (CC BY 4.0)\nhttps://a.example/dog\nTap and hold to open the URL");
+  EXPECT_EQ(text->Text(),
+            "\"Dog\" by Ann (CC BY 4.0)\nhttps://a.example/dog\n"
+            "Sound: \"Dog\" by Tom (GPL-2.0-or-later)\nhttps://t.example\nTap and hold to open the URL");
+  app::MyLang::SetLanguage(app::LangCode::DE);
+  selector->OnShowCopyrightInfoClick();
+  EXPECT_EQ(text->Text(),
+            "„Dog“ von Ann (CC BY 4.0)\nhttps://a.example/dog\n"
+            "Tierstimme: „Dog“ von Tom (GPL-2.0-or-later)\nhttps://t.example\nGedrückt halten, um den Link zu öffnen");
   selector->OnShowLongPressHintClick();
   world.Step();
   EXPECT_TRUE(selector->hintMessageLongClick->ButtonVisible());

@@ -10,7 +10,8 @@ import os
 import tempfile
 import wave
 
-from .common import Run, TempPathBeside, TUXPAINT_STAMPS_DIR
+from . import sounds
+from .common import Run, TempPathBeside
 
 RATE_HZ = 22050
 PEAK_LIMIT_DB = -1.0
@@ -97,10 +98,14 @@ def Speak(lang, text, path):
     Finish(samples, rate, path, SPEECH_RMS_DB)
 
 
-def AnimalSound(stamp, path, max_secs=4.0):
-    """A stamp collection recording, trimmed and levelled; long ones are cut."""
-    src = os.path.join(TUXPAINT_STAMPS_DIR, stamp + ".ogg")
-    Finish(_Decode(src), RATE_HZ, path, EFFECT_RMS_DB, max_secs)
+def AnimalSound(ref, path, max_secs=4.0):
+    """A recording of a collection (sounds.py), trimmed and levelled; long ones are cut."""
+    with tempfile.TemporaryDirectory() as tmp:
+        src = os.path.join(tmp, os.path.basename(ref.split(":", 1)[1]))
+        with open(src, "wb") as f:
+            f.write(sounds.ReadBytes(ref))
+        samples = _Decode(src)
+    Finish(samples, RATE_HZ, path, EFFECT_RMS_DB, max_secs)
 
 
 def Synth(recipe, path):

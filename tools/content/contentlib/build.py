@@ -7,9 +7,9 @@ import os
 import shutil
 import sys
 
-from . import checks, emoji, locdata, plan, sheets
-from .common import (ANDIKA_DIR, HashFile, HashText, LOC_DIR, TOOL_DIR, LoadCards, WriteAtomic)
-from .credits import CreditsText
+from . import checks, emoji, licences, locdata, plan, sheets
+from .common import (ANDIKA_DIR, HashFile, HashText, LOC_DIR, TOOL_DIR, LoadCards, PublishModes, WriteAtomic)
+from .credits import CreditsText, Licences
 from .jobs import RunJob
 
 MANIFEST = ".content-manifest.json"
@@ -92,9 +92,11 @@ def Main(out_dir):
     WriteAtomic(os.path.join(out_dir, "jpg_aspects.txt"),
                 "".join(f"{k} = {v:.4f}\n" for k, v in sorted(aspects.items())))
     WriteAtomic(os.path.join(out_dir, "CREDITS.md"), CreditsText(cards_data, emoji_info, missing))
+    licences.WriteAll(out_dir, Licences(cards_data, emoji_info))
     _CopyTree(LOC_DIR, os.path.join(out_dir, "MyLocalizationData_Tavimo"))
     for font in ("Andika-Regular.ttf", "Andika-Bold.ttf"):
         _CopyFile(os.path.join(ANDIKA_DIR, font), os.path.join(out_dir, "Fonts", font))
+    PublishModes(out_dir)
     print(f"content: built {out_dir}")
 
 

@@ -6,8 +6,8 @@ name, its question and its sources.
 """
 import os
 
-from . import emoji, locdata
-from .common import ART_DIR, LANGS, TUXPAINT_STAMPS_DIR
+from . import emoji, licences, locdata, rcc, sounds
+from .common import ART_DIR, LANGS
 
 
 def CheckAll(cards_data, loc, questions, phrases):
@@ -33,6 +33,8 @@ def CheckAll(cards_data, loc, questions, phrases):
             if hidden:
                 problems.append(f"{where}: has a picture but is hidden in {hidden}")
             if s.get("questions") and not card.get("demo"):
+                if ("sound" in card) == ("noSound" in card):
+                    problems.append(f"{where}: needs either an animal sound or a noSound reason, not {'both' if 'sound' in card else 'neither'}")
                 for lang in LANGS:
                     q = questions.get(key, {}).get(lang)
                     name = locdata.DisplayName(names[lang][key])
@@ -57,6 +59,18 @@ def _CheckSources(where, item):
         problems.append(f"{where}: emoji {item['emoji']!r} is not in the set")
     if "art" in item and not os.path.exists(os.path.join(ART_DIR, item["art"] + ".svg")):
         problems.append(f"{where}: art {item['art']!r} is missing")
-    if "sound" in item and not os.path.exists(os.path.join(TUXPAINT_STAMPS_DIR, item["sound"] + ".ogg")):
-        problems.append(f"{where}: sound {item['sound']!r} is missing")
+    for emoji_name in item.get("drawnAfter", []):
+        if not emoji.Exists(emoji_name):
+            problems.append(f"{where}: drawn after {emoji_name!r}, which is not in the emoji set")
+    if "art" in item and item["art"].startswith("animals/") and not item.get("drawnAfter"):
+        problems.append(f"{where}: a drawn animal must name the emoji it is drawn after (drawnAfter)")
+    if "sound" in item:
+        try:
+            if not sounds.Exists(item["sound"]):
+                problems.append(f"{where}: sound {item['sound']!r} is missing")
+            else:
+                licence = sounds.Credit(item["sound"])["license"]
+                licences.Text(licence)
+        except (sounds.SoundError, rcc.RccError, KeyError) as e:
+            problems.append(f"{where}: {e}")
     return problems

@@ -68,3 +68,14 @@ def HashText(*parts):
 def HashFile(path):
     with open(path, "rb") as f:
         return hashlib.sha256(f.read()).hexdigest()[:24]
+
+
+def PublishModes(root):
+    """Makes a tree readable by every user, as an installed copy must be: folders 0755,
+    files 0644 (temporary files are created private, and a umask may be strict)."""
+    os.chmod(root, 0o755)
+    for folder, dirs, files in os.walk(root):
+        for d in dirs:
+            os.chmod(os.path.join(folder, d), 0o755)
+        for f in files:
+            os.chmod(os.path.join(folder, f), 0o644)

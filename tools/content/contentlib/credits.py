@@ -1,38 +1,85 @@
-"""The credits file of the resource tree: every source, its licence, and the cards
-left out for want of a right picture."""
+"""Who made what: the credit records of the per-image texts, and the credits file of the
+resource tree (every source and licence, the cards drawn for the app with what each
+follows, every sound, and the cards left without a picture or a sound, and why)."""
+from . import sounds
+
+TAVIMO = "the Tavimo authors"
+
+
+def PictureCredit(card, image_name, emoji_info):
+    """imageCopyright of a card picture: the emoji set's, or for a picture drawn for the app
+    its own authors and the emoji design it follows."""
+    credit = {"imageName": image_name, "author": "Microsoft Fluent Emoji", "license": emoji_info["license"],
+              "url": emoji_info["authorUrl"]}
+    if "art" in card:
+        credit["author"] = f"{TAVIMO}, after Microsoft Fluent Emoji {_Names(card['drawnAfter'])}"
+    return credit
+
+
+def SoundCredit(ref, sound_name):
+    """soundCopyright of a card's animal sound, in the same shape as imageCopyright."""
+    c = sounds.Credit(ref)
+    return {"imageName": sound_name, "author": c["author"], "license": c["license"], "url": c["url"]}
+
+
+def _Names(emoji):
+    return emoji[0] if len(emoji) == 1 else ", ".join(emoji[:-1]) + " and " + emoji[-1]
+
+
+def Licences(cards_data, emoji_info):
+    """Every licence the tree's contents are under."""
+    refs = [c["sound"] for s in cards_data["sets"] for c in s["cards"] if "sound" in c and "missing" not in c]
+    return sorted({emoji_info["license"], "OFL-1.1"} | {sounds.Credit(r)["license"] for r in refs})
 
 
 def CreditsText(cards_data, emoji_info, missing):
-    sounds = sorted({(c["key"], c["sound"]) for s in cards_data["sets"] for c in s["cards"] if "sound" in c and "missing" not in c})
+    cards = [(s["folder"], c) for s in cards_data["sets"] for c in s["cards"] if "missing" not in c]
     lines = [
         "# Tavimo content credits",
+        "",
+        "The texts of the licences named here are in `Licenses/` beside this file, as `<licence>.txt`.",
         "",
         "## Pictures",
         f"Animals, objects and scenes are composed from **Fluent Emoji** by {emoji_info['author']} "
         f"({emoji_info['authorUrl']}), licensed under the {emoji_info['license']} licence, as packaged in "
-        f"`{emoji_info['package']}` {emoji_info['version']} ({emoji_info['homepage']}). "
-        "Backgrounds, flags and interface art are drawn for Tavimo.",
+        f"`{emoji_info['package']}` {emoji_info['version']} ({emoji_info['homepage']}).",
+        "",
+        "Backgrounds, flags and interface art are drawn for Tavimo (sources in `assets/art/`), "
+        f"copyright {TAVIMO}, licensed under the MIT licence.",
         "",
     ]
-    drawn = [(s["folder"], c["key"]) for s in cards_data["sets"] for c in s["cards"] if c.get("art", "").startswith("animals/")]
+    drawn = [(folder, c) for folder, c in cards if c.get("art", "").startswith("animals/")]
     if drawn:
         lines += [
             "## Drawn animals",
-            "These animal pictures are drawn for Tavimo in the style of the emoji set, derived from the shapes and "
-            "gradients of its pictures; as derived works they are under the same MIT licence, copyright Microsoft "
-            "Corporation and Tavimo (sources in `assets/art/animals/`):",
+            "These animal pictures are drawn for Tavimo in the style of the emoji set, each derived from the shapes "
+            "and gradients of the Fluent Emoji pictures named below; as derived works they are under the same MIT "
+            f"licence, copyright Microsoft Corporation and {TAVIMO} (sources in `assets/art/animals/`):",
             "",
         ]
-        lines += [f"- {folder} / `{key}`" for folder, key in drawn]
+        for folder, c in drawn:
+            note = f" ({c['drawnNote']})" if "drawnNote" in c else ""
+            lines.append(f"- {folder} / `{c['key']}`: after the {_Names(c['drawnAfter'])}{note}")
         lines.append("")
+    with_sound = [(folder, c, sounds.Credit(c["sound"])) for folder, c in cards if "sound" in c]
     lines += [
         "## Animal sounds",
-        "Recordings from **Tux Paint stamps** (Debian package `tuxpaint-stamps-default`), "
-        "copyright 2002-2022 Bill Kendrick and contributors, licensed under the GNU GPL version 2 or later; "
-        "trimmed and levelled for Tavimo (the changed files are the sources of themselves):",
+        "Recordings of real animals, trimmed and levelled for Tavimo (the changed files are the sources of "
+        "themselves). Each line names the card, the collection and its file, the author and the licence:",
         "",
     ]
-    lines += [f"- `{key}`: `{stamp}.ogg`" for key, stamp in sounds]
+    for folder, c, credit in with_sound:
+        lines.append(f"- {folder} / `{c['key']}`: {credit['collection']} (Debian package `{credit['package']}`, "
+                     f"{credit['url']}), `{credit['file']}`, © {credit['copyright']}, {credit['license']}")
+    lines += [
+        "",
+        "## Cards without an animal sound",
+        "These cards play their name but no animal sound. The open collections searched were the Debian packages "
+        "`tuxpaint-stamps-default`, `gcompris-qt-data`, `sonic-pi-samples` and `wesnoth-1.16-data`; a sound is "
+        "used only when it is a recording of exactly that animal with a known author and a free licence:",
+        "",
+    ]
+    lines += [f"- {folder} / `{c['key']}`: {c['noSound']}" for folder, c in cards if "noSound" in c]
     lines += [
         "",
         "## Voices",
@@ -44,7 +91,15 @@ def CreditsText(cards_data, emoji_info, missing):
         "",
         "## Font",
         "**Andika** by SIL International, licensed under the SIL Open Font License 1.1 "
-        "(Reserved Font Names \"Andika\" and \"SIL\").",
+        "(Reserved Font Names \"Andika\" and \"SIL\"); its text is also in `Fonts/OFL.txt` beside the font.",
+        "",
+        "## Cards that show only the head",
+        "The emoji set draws these animals as a head alone and has no whole-body picture of them; they "
+        "stay until one is drawn:",
+        "",
+    ]
+    lines += [f"- {folder} / `{c['key']}`" for folder, c in cards if c.get("headOnly")]
+    lines += [
         "",
         "## Cards without a picture",
         "These cards are hidden in every language (their name is \"#\"), because the picture set has no "

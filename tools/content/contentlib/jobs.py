@@ -88,7 +88,7 @@ RUNNERS = {
     "flag": _Flag,
     "atlas": _Atlas,
     "speech": lambda out, p: audio.Speak(p["lang"], p["text"], out[0]),
-    "animal": lambda out, p: audio.AnimalSound(p["stamp"], out[0]),
+    "animal": lambda out, p: audio.AnimalSound(p["sound"], out[0]),
     "uiSound": lambda out, p: audio.Synth(p["recipe"], out[0]),
 }
 

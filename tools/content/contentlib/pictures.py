@@ -9,7 +9,7 @@ import os
 
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-from . import backgrounds, emoji
+from . import backgrounds, emoji, orientation
 from .common import ART_DIR, ANDIKA_DIR, Run, TempPathBeside
 
 SOURCE_RENDER_PX = 1024  # sources are rasterised at this size, then scaled down
@@ -34,9 +34,12 @@ def SourceSvg(layer, prefix="e"):
     return svg
 
 
-def _Cutout(layer):
-    """The layer's source rasterised and cropped to its visible pixels."""
-    img = RenderSvg(SourceSvg(layer), h=SOURCE_RENDER_PX)
+def Cutout(layer, px=SOURCE_RENDER_PX):
+    """The layer's source rasterised, turned by its "rotate" (degrees, counter-clockwise) and
+    cropped to its visible pixels."""
+    img = RenderSvg(SourceSvg(layer), h=px)
+    if layer.get("rotate"):
+        img = img.rotate(layer["rotate"], resample=Image.BICUBIC, expand=True)
     bbox = img.getchannel("A").point(lambda a: 255 if a > 8 else 0).getbbox()
     if bbox is None:
         raise ValueError(f"layer {layer} renders empty")
@@ -65,7 +68,10 @@ def PlaceLayer(canvas, layer):
     shadow (a float "shadowAt" puts the shadow at another height, for fliers).
     """
     w, h = canvas.size
-    cut = _Cutout(layer)
+    cut = Cutout(layer)
+    turned = orientation.TurnedReason(layer, cut)
+    if turned:
+        raise ValueError(turned)
     scale = min(layer.get("h", 0.56) * h / cut.height, layer.get("maxw", 0.62) * w / cut.width)
     size = (max(1, round(cut.width * scale)), max(1, round(cut.height * scale)))
     cut = cut.resize(size, Image.LANCZOS)

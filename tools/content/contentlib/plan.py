@@ -5,7 +5,7 @@ that runs it, so changing one card or one text rebuilds only what it affects.
 """
 import os
 
-from . import locdata
+from . import credits, locdata
 from .common import ART_DIR, ASPECTS, LANGS, HashFile, LoadJson
 from .uisounds import RECIPES
 
@@ -37,7 +37,7 @@ def ReadTextTable(path):
 
 def CardLayer(card):
     layer = dict(POSES[card.get("pose", "stand")])
-    layer.update({k: card[k] for k in ("emoji", "art", "flip") if k in card})
+    layer.update({k: card[k] for k in ("emoji", "art", "flip", "body") if k in card})
     layer.update(card.get("layer", {}))
     return layer
 
@@ -54,7 +54,6 @@ def Plan(cards_data, loc, questions, phrases, emoji_info):
     """All jobs of the tree, plus the facts the final step writes (aspects, credits)."""
     names = loc["Cards"]
     jobs, aspects, pictures, missing = [], {}, {}, []
-    copyright_base = {"author": "Microsoft Fluent Emoji", "license": emoji_info["license"], "url": emoji_info["homepage"]}
     scenes = {}
     for s in cards_data["sets"]:
         folder = s["folder"]
@@ -73,9 +72,9 @@ def Plan(cards_data, loc, questions, phrases, emoji_info):
             rel = f"{folder}/Images/{key}"
             aspect = ASPECTS[src_card["aspect"]]
             image_name = locdata.DisplayName(names["EN"][key]) if key in names["EN"] else key
-            meta = {"imageCopyright": dict(copyright_base, imageName=image_name)}
-            if "art" in src_card:
-                meta["imageCopyright"].update(author="Tavimo", license="MIT", url="")
+            meta = {"imageCopyright": credits.PictureCredit(src_card, image_name, emoji_info)}
+            if "sound" in card:
+                meta["soundCopyright"] = credits.SoundCredit(card["sound"], image_name)
             if "scaleFactor" in card:
                 sf = card["scaleFactor"]
                 meta["scaleFactor"] = {"x": sf[0], "y": sf[1], "z": sf[2]}
@@ -94,7 +93,7 @@ def Plan(cards_data, loc, questions, phrases, emoji_info):
                     jobs.append(Job("speech", [f"{folder}/{lang}/Questions/{key}.ogg"],
                                     {"lang": lang, "text": questions[key][lang]}))
             if "sound" in card:
-                jobs.append(Job("animal", [f"{folder}/Sounds/{key}.ogg"], {"stamp": card["sound"]}))
+                jobs.append(Job("animal", [f"{folder}/Sounds/{key}.ogg"], {"sound": card["sound"]}))
         for lang in LANGS:
             jobs.append(Job("speech", [f"{folder}/{lang}/Names/{folder}.ogg"],
                             {"lang": lang, "text": names[lang][s["mainCard"]].strip()}))
@@ -104,7 +103,7 @@ def Plan(cards_data, loc, questions, phrases, emoji_info):
             # The title card that closes the row of an animal set (it offers the game): the set's
             # own picture at card size, and its name.
             scene = {"background": s["icon"]["background"], "layers": s["icon"]["layers"]}
-            meta = {"imageCopyright": dict(copyright_base, imageName=locdata.DisplayName(names["EN"][main]))}
+            meta = {"imageCopyright": credits.PictureCredit({}, locdata.DisplayName(names["EN"][main]), emoji_info)}
             jobs.append(Job("picture", [title + ".jpg", title + ".json"],
                             {"scene": scene, "aspect": ASPECTS["16:10"], "seed": title, "meta": meta,
                              "art": _ArtHashes(scene)}))
