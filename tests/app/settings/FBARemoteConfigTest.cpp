@@ -4,6 +4,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/launch/ProcessState.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "app/settings/MyRS.h"
 #include "engine/Log.h"
@@ -21,10 +22,10 @@ namespace {
 class FBARemoteConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
-  void TearDown() override { FBARemoteConfig::ResetForTests(); }
+  void TearDown() override { app::ResetProcessState(); }
   // A new process: nothing in memory, the same data directory.
   static void Reset() {
-    FBARemoteConfig::ResetForTests();
+    app::ResetProcessState();
     SetRemoteConfigFetchIntervalSecs(0);
   }
   std::unique_ptr<TestWorld> World(std::filesystem::path dataDir = {}) {

@@ -1,3 +1,4 @@
+#include "app/launch/ProcessState.h"
 #include "app/ui/SettingsOnOff.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 class SettingsOnOffTest : public ::testing::Test {
  protected:
-  SettingsOnOffTest() { app_ui_tests::ResetAppServices(); }
+  SettingsOnOffTest() { app::ResetProcessState(); }
 
   canvas::Toggle* MakeSwitch(SettingsOnOff::SettingsValues value) {
     engine::Engine::BuildScope scope(world.GetEngine());
