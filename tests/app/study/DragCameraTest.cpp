@@ -172,11 +172,11 @@ TEST_F(SpringTest, AFrameLongerThanOneSecondCountsAsExactlyOneSecond) {
   auto positionAfterOneFrameOf = [](double frameSecs) {
     testing_support::TestWorldOptions options;
     options.frameSecs = frameSecs;
-    TestWorld world(options);
-    SceneObject* o = world.Create("Moving");
+    TestWorld oneFrame(options);
+    SceneObject* o = oneFrame.Create("Moving");
     MySpringPosition* spring = MySpringPosition::Begin(o, {1000, 0, 0}, 1);
     spring->ignoreTimeScale = true;
-    world.Step(2);
+    oneFrame.Step(2);
     return o->GetTransform().Position().x;
   };
   const float oneSecond = positionAfterOneFrameOf(1.0);

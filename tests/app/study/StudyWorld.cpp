@@ -31,7 +31,7 @@ class FakeCodec final : public engine::ImageCodec {
 // A sound file holds its length and its name: "0.5 AnimalsHome/Sounds/dog".
 class FakeSound final : public engine::AudioData {
  public:
-  FakeSound(float secs, std::string name) : name(std::move(name)), _secs(secs) {}
+  FakeSound(float secs, std::string soundName) : name(std::move(soundName)), _secs(secs) {}
   float LengthSecs() const override { return _secs; }
   const std::string name;
 
