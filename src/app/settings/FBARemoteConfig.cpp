@@ -21,7 +21,7 @@ struct RemoteState {
   double fetchIntervalSecs = services::RemoteConfigSettings{}.minimumFetchIntervalSecs;
   std::unique_ptr<RemoteConfigService> service;
   bool isFirstStart = true;
-  ChangeEvent onUpdated;
+  engine::Event<> onUpdated;
 };
 
 RemoteState& State() {
@@ -81,7 +81,7 @@ void SetRemoteConfigFetchIntervalSecs(double secs) { State().fetchIntervalSecs =
 long CurrentThreadNumber() { return static_cast<long>(::gettid()); }
 
 bool FBARemoteConfig::IsFirstStart() { return State().isFirstStart; }
-ChangeEvent& FBARemoteConfig::OnRemoteSettingsUpdated() { return State().onUpdated; }
+engine::Event<>& FBARemoteConfig::OnRemoteSettingsUpdated() { return State().onUpdated; }
 
 RemoteConfigService& FBARemoteConfig::Service() {
   RemoteState& state = State();

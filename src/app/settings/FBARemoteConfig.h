@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/localization/ChangeEvent.h"
+#include "engine/Event.h"
 #include "engine/Component.h"
 #include "services/RemoteConfigService.h"
 
@@ -29,7 +29,7 @@ class FBARemoteConfig : public engine::Component {
   static constexpr std::string_view CACHE_FILE = "remote_config.json";
 
   static bool IsFirstStart();
-  static ChangeEvent& OnRemoteSettingsUpdated();
+  static engine::Event<>& OnRemoteSettingsUpdated();
 
   static bool HasRemoteKey(std::string_view key);
   static int GetInt(std::string_view key, int defaultValue, bool showError = SHOW_ERROR_DEFAULT);

@@ -46,14 +46,11 @@ void SettingsOnOff::Start() {
   if (const auto stored = ReadSetting(settingsValue)) toggle->SetIsOn(*stored);
   // Subscribed only now, so that showing the stored state writes nothing.
   engine::Handle<SettingsOnOff> self(this);
-  _listenerId = toggle->onValueChanged.AddListener([self](bool isOn) {
+  _subscription = toggle->onValueChanged.Subscribe([self](bool isOn) {
     if (self) self->OnToggleChanged(isOn);
   });
 }
 
-void SettingsOnOff::OnDestroy() {
-  if (toggle && _listenerId) toggle->onValueChanged.RemoveListener(_listenerId);
-}
 
 void SettingsOnOff::OnToggleChanged(bool isOn) {
   if (toggleSound) MyUtils::PlayClip(toggleSound, false);

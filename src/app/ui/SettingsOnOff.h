@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Event.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 
@@ -28,11 +29,10 @@ class SettingsOnOff : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnToggleChanged(bool isOn);
-  int _listenerId = 0;
+  engine::Subscription _subscription;  // ends with this component
 };
 
 }  // namespace app

@@ -55,7 +55,7 @@ TEST_F(LanguagePickersTest, ChoosingInTheDropDownSetsTheLanguageAndTheCurrentOne
   object->AddComponent<app::LanguageDropdownHandler>();
   World().Step();
   int changes = 0;
-  MyLang::OnLanguageChanged().Add([&changes] { ++changes; });
+  MyLang::OnLanguageChanged().AddListener([&changes] { ++changes; });
   dropdown->SetValue(0);  // English, already current
   EXPECT_EQ(changes, 0);
   dropdown->SetValue(4);

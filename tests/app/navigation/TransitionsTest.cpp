@@ -38,7 +38,7 @@ class TransitionsTest : public ::testing::Test {
   }
   app::BackKeyEvent* AddBackKeyEvent(const char* name, int& raised) {
     auto* e = world.Create(name)->AddComponent<app::BackKeyEvent>();
-    e->backKeyEvent.Add([&raised] { ++raised; });
+    e->backKeyEvent.AddListener([&raised] { ++raised; });
     return e;
   }
 

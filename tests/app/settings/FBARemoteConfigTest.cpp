@@ -60,7 +60,7 @@ TEST_F(FBARemoteConfigTest, AFetchedValueIsAnnouncedOnTheMainThreadAndCountsAsSe
     auto world = World();
     std::thread::id raisedOn;
     int raised = 0;
-    FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] {
+    FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] {
       raisedOn = std::this_thread::get_id();
       ++raised;
     });
@@ -107,7 +107,7 @@ TEST_F(FBARemoteConfigTest, AFailedFetchIsLoggedNeverAnnouncedAndKeepsTheDefault
     engine::LogCapture log;
     auto world = World();
     int raised = 0;
-    FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+    FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
     world->Create("Remote")->AddComponent<FBARemoteConfig>();
     ASSERT_TRUE(StepUntil(*world, [&] { return log.HasLine("FBARemoteConfigInit: Fetch failed for unknown reason"); }));
     EXPECT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch encountered an error."));
@@ -128,7 +128,7 @@ TEST_F(FBARemoteConfigTest, AThrottledFetchLogsTheThrottleEndAndAsksNoServer) {
   engine::LogCapture log;
   auto world = World();
   int raised = 0;
-  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
   world->Create("Remote")->AddComponent<FBARemoteConfig>();
   ASSERT_TRUE(StepUntil(*world, [&] { return !LineStartingWith(log, "FBARemoteConfigInit: Fetch throttled until ").empty(); }));
   const std::string expected = services::RemoteConfigService::FormatTime(
@@ -146,7 +146,7 @@ TEST_F(FBARemoteConfigTest, ASecondComponentLogsItsCreationButStartsNoSecondFetc
   engine::LogCapture log;
   auto world = World();
   int raised = 0;
-  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
   world->Create("First")->AddComponent<FBARemoteConfig>();
   EXPECT_FALSE(FBARemoteConfig::IsFirstStart());
   ASSERT_TRUE(StepUntil(*world, [&] { return raised == 1; }));
@@ -156,7 +156,7 @@ TEST_F(FBARemoteConfigTest, ASecondComponentLogsItsCreationButStartsNoSecondFetc
   EXPECT_EQ(log.Count("Fetching data..."), 1);
   EXPECT_EQ(log.Count("@ Main Thread: " + std::to_string(CurrentThreadNumber())), 2);
   EXPECT_EQ(server.Requests(), 1);
-  EXPECT_EQ(FBARemoteConfig::OnRemoteSettingsUpdated().Count(), 1);  // the same event, its listener kept
+  EXPECT_EQ(FBARemoteConfig::OnRemoteSettingsUpdated().ListenerCount(), 1);  // the same event, its listener kept
 }
 
 TEST_F(FBARemoteConfigTest, AnUnwritableDataDirectoryIsReportedOnceAndTheValuesLiveOnInMemory) {
@@ -166,7 +166,7 @@ TEST_F(FBARemoteConfigTest, AnUnwritableDataDirectoryIsReportedOnceAndTheValuesL
   engine::LogCapture log;
   auto world = World(dir.Path() / "blocked");
   int raised = 0;
-  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
   world->Create("Remote")->AddComponent<FBARemoteConfig>();
   ASSERT_TRUE(StepUntil(*world, [&] { return raised == 1; }));
   int reports = 0;
