@@ -20,8 +20,6 @@ namespace {
 
 constexpr int CARDS_IN_ANIMALS_HOME = 19;  // 18 animals and the title card
 constexpr int MAX_LOADED_CARDS = 5;
-// The third switch of the settings screen (random card order) on a 1280 x 720 screen.
-constexpr const char* RANDOM_ORDER_SWITCH_PX = "640 400";
 // Between the first two tiles of the main menu on a 1280 x 720 screen.
 constexpr const char* GAP_BETWEEN_FIRST_TILES_PX = "420 400";
 
@@ -119,7 +117,7 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
   const auto firstOrder = Matches(before, std::regex(R"(Create:\d+ (\S+))"));
   ASSERT_EQ(static_cast<int>(firstOrder.size()), CARDS_IN_ANIMALS_HOME);
 
-  const std::string settings = Run(std::string("wait 0.5\ntap buttonLanguage\nwait 1\ntap ") + RANDOM_ORDER_SWITCH_PX +
+  const std::string settings = Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchRandomCardOrder"
                                    "\nwait 0.3\ntap languageDE\nwait 0.3\ntap buttonBack\nwait 1\n");
   EXPECT_NE(settings.find("UpdateCardSetInfo(AnimalsHome): Haustiere"), std::string::npos);
   const std::string prefs = Prefs();
@@ -132,6 +130,18 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
   const auto secondOrder = Matches(after, std::regex(R"(Create:\d+ (\S+))"));
   ASSERT_EQ(secondOrder.size(), firstOrder.size());
   EXPECT_NE(secondOrder, firstOrder);  // shuffled
+}
+
+TEST_F(MenuScenario, WithTheSettingsLockedATapOnTheFlagOnlyHintsAndAThreeSecondHoldOpensThem) {
+  Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapToChangeLanguage\nwait 0.3\n");
+  const std::string prefs = Prefs();
+  EXPECT_NE(prefs.find("LongTapToChangeLanguage\tint\t1"), std::string::npos) << prefs;
+
+  const std::string tapped = Run("wait 0.5\ntap buttonLanguage\nwait 2.5\n");
+  EXPECT_EQ(Count(tapped, "SetLongTapToChangeLanguage(True)"), 1);
+  EXPECT_EQ(Count(tapped, "### FBA.LogScreen: Settings"), 0);
+  const std::string held = Run("wait 0.5\nhold buttonLanguage 3\nwait 1\n");
+  EXPECT_EQ(Count(held, "### FBA.LogScreen: Settings"), 1);
 }
 
 }  // namespace
