@@ -64,6 +64,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          auto size = ParseSize(v);
          if (!size) return "bad size '" + std::string(v) + "' (WxH, e.g. 1280x720)";
          std::tie(o.widthPx, o.heightPx) = *size;
+         o.sizeGiven = true;
          return std::string();
        }},
       {"--seed",
@@ -148,6 +149,10 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
       o.headless = true;
       continue;
     }
+    if (arg == "--fullscreen") {
+      o.fullscreen = true;
+      continue;
+    }
     if (arg == "--exit-after-first-frame") {
       o.exitAfterFirstFrame = true;
       continue;
@@ -169,7 +174,7 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
 }
 
 std::string_view UsageLine() {
-  return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--seed N] "
+  return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--fullscreen] [--seed N] "
          "[--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--remote-config URL] [--scene N] "
          "| tavimo prefs [--data-dir DIR] | tavimo --help | tavimo --version";
 }
@@ -185,7 +190,10 @@ Options:
   --assets DIR            the resource tree (default: the folder "content" beside the program)
   --system-language CODE  the device language, as a locale or a code: ru, be_BY.UTF-8, German
                           (default: from LC_ALL, LC_MESSAGES or LANG)
-  --size WxH              window or screen size in pixels (default: 1280x720)
+  --size WxH              window or screen size in pixels (default: the window's size
+                          of the last run, else 1280x720)
+  --fullscreen            starts in fullscreen (F11 switches it on and off; the window
+                          remembers its size, place and fullscreen state)
   --seed N                seed of the random generator (default: 1)
   --date YYYY-MM-DD       fixes the day the app sees (the time of day still runs)
   --log FILE              also writes every log line to FILE (replaced on each run)

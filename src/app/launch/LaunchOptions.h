@@ -30,6 +30,8 @@ struct LaunchOptions {
   engine::SystemLanguage language = engine::SystemLanguage::English;
   int widthPx = 1280;
   int heightPx = 720;
+  bool sizeGiven = false;  // --size: the window does not take its stored bounds
+  bool fullscreen = false;
   std::uint64_t seed = 1;
   std::optional<engine::LocalDateTime> fixedDate;
   std::string logFile;
