@@ -115,7 +115,13 @@ LaunchDefaults LaunchDefaults::FromEnvironment(const std::filesystem::path& exec
   } else if (home && *home) {
     defaults.dataDir = std::filesystem::path(home) / ".local" / "share" / "tavimo";
   }
-  defaults.assetsDir = executable.parent_path() / "content";
+  // A build folder holds the content beside the program; an installed program finds it in
+  // share/tavimo of its prefix.
+  const std::filesystem::path programDir = executable.parent_path();
+  std::error_code error;
+  defaults.assetsDir = programDir / "content";
+  if (!std::filesystem::is_directory(defaults.assetsDir, error))
+    defaults.assetsDir = (programDir / TAVIMO_INSTALLED_CONTENT).lexically_normal();
   defaults.language = engine::Device::LanguageFromEnvironment();
   return defaults;
 }
@@ -187,7 +193,8 @@ Tavimo: picture cards for small children.
 Options:
   --data-dir DIR          where preferences and other per-user files live
                           (default: $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo)
-  --assets DIR            the resource tree (default: the folder "content" beside the program)
+  --assets DIR            the resource tree (default: the folder "content" beside the program,
+                          else the installed share/tavimo)
   --system-language CODE  the device language, as a locale or a code: ru, be_BY.UTF-8, German
                           (default: from LC_ALL, LC_MESSAGES or LANG)
   --size WxH              window or screen size in pixels (default: the window's size
