@@ -223,7 +223,7 @@ Options:
                           texts are written \n, \t and \\
 
 Script (one command per line; '#' starts a comment; coordinates are pixels from the top left):
-  wait SECONDS            frames N                 key back
+  wait SECONDS            frames N                 key back | key f11
   tap X Y | tap NAME      press X Y|NAME           release X Y|NAME      move X Y|NAME
   drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
   type TEXT               resize W H               screenshot FILE       quit
