@@ -144,4 +144,22 @@ TEST_F(MenuScenario, WithTheSettingsLockedATapOnTheFlagOnlyHintsAndAThreeSecondH
   EXPECT_EQ(Count(held, "### FBA.LogScreen: Settings"), 1);
 }
 
+TEST_F(MenuScenario, OnlyTheSetsThatTheFreeEditionPreviewsWearTheFullVersionBadge) {
+  const struct {
+    const char* set;
+    bool badge;
+  } cases[] = {{"AnimalsHome", false}, {"AnimalsForest", false}, {"AnimalsWorld", false},
+               {"Birds", true},        {"Insects", true},        {"Underwater", true}};
+  const fs::path script = dir.Path() / "badge.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    std::ofstream(script) << "wait 0.3\nmove " << c.set << "/badgeFullVersion/Lock\n";
+    // Wide enough for the whole row: every tile is on screen.
+    const auto result = RunTavimo({"--headless", "--assets", TavimoProcess::Content(dir.Path()).string(), "--data-dir",
+                                   DataDir(), "--size", "4000x1080", "--script", script.string()},
+                                  dir.Path());
+    EXPECT_EQ(result.exitCode, c.badge ? 0 : 3) << result.err;
+  }
+}
+
 }  // namespace
