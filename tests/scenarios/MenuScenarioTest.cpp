@@ -162,4 +162,14 @@ TEST_F(MenuScenario, OnlyTheSetsThatTheFreeEditionPreviewsWearTheFullVersionBadg
   }
 }
 
+TEST_F(MenuScenario, FullscreenChosenWithF11IsTakenUpByTheNextRun) {
+  const std::string first = Run("wait 0.3\nkey f11\nwait 0.3\n");
+  EXPECT_EQ(Count(first, "* Fullscreen: on"), 1);
+  EXPECT_NE(Prefs().find("Fullscreen\tint\t1"), std::string::npos);
+
+  const std::string second = Run("wait 0.3\nkey f11\nwait 0.3\n");
+  EXPECT_LT(second.find("* Fullscreen: on"), second.find("* Fullscreen: off"));  // restored, then left
+  EXPECT_NE(Prefs().find("Fullscreen\tint\t0"), std::string::npos);
+}
+
 }  // namespace
