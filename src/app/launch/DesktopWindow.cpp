@@ -1,5 +1,8 @@
 #include "app/launch/DesktopWindow.h"
 
+#include <optional>
+#include <string>
+
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -12,8 +15,8 @@ void DesktopWindow::Awake() {
   engine::Platform* platform = GetEngine().GetBackend().platform.get();
   if (!platform) return;
   if (restoreBounds && prefs.HasKey(PREFS_WIDTH) && prefs.HasKey(PREFS_HEIGHT)) {
-    platform->SetWindowBounds(
-        {prefs.GetInt(PREFS_X, 0), prefs.GetInt(PREFS_Y, 0), prefs.GetInt(PREFS_WIDTH, 0), prefs.GetInt(PREFS_HEIGHT, 0)});
+    platform->SetWindowBounds({prefs.GetInt(PREFS_X, 0), prefs.GetInt(PREFS_Y, 0), prefs.GetInt(PREFS_WIDTH, 0),
+                               prefs.GetInt(PREFS_HEIGHT, 0)});
   }
   if (startFullscreen || prefs.GetInt(PREFS_FULLSCREEN, 0) > 0) ApplyFullscreen(true);
 }

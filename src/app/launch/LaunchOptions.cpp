@@ -180,8 +180,8 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
 }
 
 std::string_view UsageLine() {
-  return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--fullscreen] [--seed N] "
-         "[--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--remote-config URL] [--scene N] "
+  return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--fullscreen] "
+         "[--seed N] [--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--remote-config URL] [--scene N] "
          "| tavimo prefs [--data-dir DIR] | tavimo --help | tavimo --version";
 }
 

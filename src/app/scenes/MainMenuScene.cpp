@@ -121,7 +121,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
   // With the settings locked, the hint also tells a grown-up how to reach them.
   const bool settingsLocked = AppSettings::LongTapToChangeLanguage();
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
-  hudKit.Text(backHint, L::BACK_HINT_FONT, settingsLocked ? "HINT_BACK_AGAIN_TO_EXIT_HOLD_FLAG" : "HINT_BACK_AGAIN_TO_EXIT", 40);
+  hudKit.Text(backHint, L::BACK_HINT_FONT,
+              settingsLocked ? "HINT_BACK_AGAIN_TO_EXIT_HOLD_FLAG" : "HINT_BACK_AGAIN_TO_EXIT", 40);
   hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), settingsLocked ? L::BACK_HINT_BAND_LOCKED : L::BACK_HINT_BAND,
               L::BACK_HINT_COLOR, 35);
   auto* backHintButton = backHint->AddComponent<MyButton>();

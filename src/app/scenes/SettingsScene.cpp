@@ -45,7 +45,7 @@ struct SettingsLayout {
   // The switches, on the canvas (canvas units; the canvas is DESIGN_HEIGHT units high).
   static constexpr float ROWS_TOP_Y = 810;  // centre of the first row from the bottom
   static constexpr float ROW_STEP = 118;
-  static constexpr Vector2 ROW_SIZE{1240, 106};  // room for a caption of two lines
+  static constexpr Vector2 ROW_SIZE{1240, 106};  // a caption of one line
   static constexpr Vector2 SWITCH_SIZE{192, 96};  // the atlas art's 2:1
   static constexpr float KNOB_SIZE = 78;
   static constexpr float ROW_FONT = 46;
