@@ -51,10 +51,10 @@ struct MenuLayout {
   static constexpr Vector2 FLAG_SIZE{132, 88};
   static constexpr float BACK_HINT_FONT = 54;
   static constexpr Vector2 BACK_HINT_BAND{1320, 110};
-  static constexpr Vector2 BACK_HINT_BAND_LOCKED{1500, 180};  // two lines
-  static constexpr Vector2 FLAG_HINT_OFFSET{-360, -235};  // below the flag, clear of the screen's edge
+  static constexpr Vector2 BACK_HINT_BAND_LOCKED{1320, 180};  // two lines
+  static constexpr Vector2 FLAG_HINT_OFFSET{-345, -235};  // below the flag, clear of the screen's edge
   static constexpr float FLAG_HINT_FONT = 44;
-  static constexpr Vector2 FLAG_HINT_BAND{640, 84};
+  static constexpr Vector2 FLAG_HINT_BAND{660, 84};
   static constexpr engine::Color BACK_HINT_COLOR{0.20f, 0.12f, 0.05f, 0.88f};  // over the tiles
 };
 
