@@ -40,7 +40,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
          EXPECT_EQ(c.target.name, "Big Tile");
          EXPECT_DOUBLE_EQ(c.seconds, 2);
        }},
-      {"key back", Kind::KeyBack, [](auto&) {}},
+      {"key back", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::Escape); }},
+      {"key f11", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::F11); }},
       {"type Привет, мир", Kind::Type, [](auto& c) { EXPECT_EQ(c.text, "Привет, мир"); }},
       {"resize 640 480", Kind::Resize,
        [](auto& c) {
@@ -88,7 +89,7 @@ TEST(ScriptParser, RejectsAMalformedLineWithItsNumberAndRunsNothing) {
       {"drag 1 2 x 4 0.5", "'drag' needs X1 Y1 X2 Y2 SECONDS (numbers)"},
       {"hold Tile", "'hold' needs NAME SECONDS"},
       {"hold Tile long", "bad SECONDS 'long' (a number, 0 or more)"},
-      {"key home", "'key' knows only 'key back'"},
+      {"key home", "'key' knows only 'key back' and 'key f11'"},
       {"type", "'type' needs TEXT"},
       {"type # only a comment", "'type' needs TEXT"},
       {"resize 0 480", "'resize' needs W H (whole numbers from 1 to 16384)"},

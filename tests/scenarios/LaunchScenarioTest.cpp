@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "TavimoProcess.h"
@@ -87,9 +89,24 @@ TEST_F(Launch, HelpAndVersionPrintAndExitZero) {
   EXPECT_EQ(version.out, "tavimo " TAVIMO_VERSION "\n");
   const auto help = RunTavimo({"--help"}, Scratch());
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* option : {"--data-dir", "--assets", "--system-language", "--size", "--seed", "--date", "--log",
-                             "--headless", "--script", "--screenshot", "--frames", "--scene", "prefs"})
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  EXPECT_NE(help.out.find("tavimo prefs"), std::string::npos);
+}
+
+// The README's options are the program's: --help and the manual page list each of them.
+TEST_F(Launch, HelpAndTheManualPageListEveryOptionOfTheReadme) {
+  const fs::path source = fs::path(TAVIMO_TEST_DATA_DIR).parent_path().parent_path();
+  const std::string readme = ReadFile(source / "README.md");
+  std::string manual = ReadFile(source / "packaging" / "tavimo.1");
+  for (size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.erase(at, 1);  // roff's \- is a hyphen
+  const std::regex option(R"(--[a-z][a-z-]*)");
+  std::set<std::string> options;
+  for (std::sregex_iterator it(readme.begin(), readme.end(), option), end; it != end; ++it) options.insert(it->str());
+  ASSERT_GT(options.size(), 10u) << "the README lists the options";
+  const std::string help = RunTavimo({"--help"}, Scratch()).out;
+  for (const std::string& o : options) {
+    EXPECT_NE(help.find(o), std::string::npos) << o << " is not in --help";
+    EXPECT_NE(manual.find(o), std::string::npos) << o << " is not in the manual page";
+  }
 }
 
 TEST_F(Launch, AMissingAssetsFolderExitsOneNamingIt) {

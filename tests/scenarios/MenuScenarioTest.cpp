@@ -20,8 +20,6 @@ namespace {
 
 constexpr int CARDS_IN_ANIMALS_HOME = 19;  // 18 animals and the title card
 constexpr int MAX_LOADED_CARDS = 5;
-// The third switch of the settings screen (random card order) on a 1280 x 720 screen.
-constexpr const char* RANDOM_ORDER_SWITCH_PX = "640 400";
 // Between the first two tiles of the main menu on a 1280 x 720 screen.
 constexpr const char* GAP_BETWEEN_FIRST_TILES_PX = "420 400";
 
@@ -119,7 +117,7 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
   const auto firstOrder = Matches(before, std::regex(R"(Create:\d+ (\S+))"));
   ASSERT_EQ(static_cast<int>(firstOrder.size()), CARDS_IN_ANIMALS_HOME);
 
-  const std::string settings = Run(std::string("wait 0.5\ntap buttonLanguage\nwait 1\ntap ") + RANDOM_ORDER_SWITCH_PX +
+  const std::string settings = Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchRandomCardOrder"
                                    "\nwait 0.3\ntap languageDE\nwait 0.3\ntap buttonBack\nwait 1\n");
   EXPECT_NE(settings.find("UpdateCardSetInfo(AnimalsHome): Haustiere"), std::string::npos);
   const std::string prefs = Prefs();
@@ -132,6 +130,46 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
   const auto secondOrder = Matches(after, std::regex(R"(Create:\d+ (\S+))"));
   ASSERT_EQ(secondOrder.size(), firstOrder.size());
   EXPECT_NE(secondOrder, firstOrder);  // shuffled
+}
+
+TEST_F(MenuScenario, WithTheSettingsLockedATapOnTheFlagOnlyHintsAndAThreeSecondHoldOpensThem) {
+  Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapToChangeLanguage\nwait 0.3\n");
+  const std::string prefs = Prefs();
+  EXPECT_NE(prefs.find("LongTapToChangeLanguage\tint\t1"), std::string::npos) << prefs;
+
+  const std::string tapped = Run("wait 0.5\ntap buttonLanguage\nwait 2.5\n");
+  EXPECT_EQ(Count(tapped, "SetLongTapToChangeLanguage(True)"), 1);
+  EXPECT_EQ(Count(tapped, "### FBA.LogScreen: Settings"), 0);
+  const std::string held = Run("wait 0.5\nhold buttonLanguage 3\nwait 1\n");
+  EXPECT_EQ(Count(held, "### FBA.LogScreen: Settings"), 1);
+}
+
+TEST_F(MenuScenario, OnlyTheSetsThatTheFreeEditionPreviewsWearTheFullVersionBadge) {
+  const struct {
+    const char* set;
+    bool badge;
+  } cases[] = {{"AnimalsHome", false}, {"AnimalsForest", false}, {"AnimalsWorld", false},
+               {"Birds", true},        {"Insects", true},        {"Underwater", true}};
+  const fs::path script = dir.Path() / "badge.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    std::ofstream(script) << "wait 0.3\nmove " << c.set << "/badgeFullVersion/Lock\n";
+    // Wide enough for the whole row: every tile is on screen.
+    const auto result = RunTavimo({"--headless", "--assets", TavimoProcess::Content(dir.Path()).string(), "--data-dir",
+                                   DataDir(), "--size", "4000x1080", "--script", script.string()},
+                                  dir.Path());
+    EXPECT_EQ(result.exitCode, c.badge ? 0 : 3) << result.err;
+  }
+}
+
+TEST_F(MenuScenario, FullscreenChosenWithF11IsTakenUpByTheNextRun) {
+  const std::string first = Run("wait 0.3\nkey f11\nwait 0.3\n");
+  EXPECT_EQ(Count(first, "* Fullscreen: on"), 1);
+  EXPECT_NE(Prefs().find("Fullscreen\tint\t1"), std::string::npos);
+
+  const std::string second = Run("wait 0.3\nkey f11\nwait 0.3\n");
+  EXPECT_LT(second.find("* Fullscreen: on"), second.find("* Fullscreen: off"));  // restored, then left
+  EXPECT_NE(Prefs().find("Fullscreen\tint\t0"), std::string::npos);
 }
 
 }  // namespace

@@ -43,17 +43,17 @@ struct SettingsLayout {
   static constexpr float BACK_SIZE = 130;
   static constexpr float TITLE_FONT = 96;
   // The switches, on the canvas (canvas units; the canvas is DESIGN_HEIGHT units high).
-  static constexpr float ROWS_TOP_Y = 760;  // centre of the first row from the bottom
-  static constexpr float ROW_STEP = 140;
-  static constexpr Vector2 ROW_SIZE{1240, 122};  // room for a caption of two lines
+  static constexpr float ROWS_TOP_Y = 810;  // centre of the first row from the bottom
+  static constexpr float ROW_STEP = 118;
+  static constexpr Vector2 ROW_SIZE{1240, 106};  // a caption of one line
   static constexpr Vector2 SWITCH_SIZE{192, 96};  // the atlas art's 2:1
   static constexpr float KNOB_SIZE = 78;
   static constexpr float ROW_FONT = 46;
   static constexpr engine::Color ROW_PANEL{1, 1, 1, 0.8f};
   // The flags, on the HUD (UI units from the screen's centre).
-  static constexpr float LANGUAGE_CAPTION_Y = -190;
+  static constexpr float LANGUAGE_CAPTION_Y = -200;
   static constexpr float LANGUAGE_FONT = 56;
-  static constexpr float FLAGS_Y = -320;
+  static constexpr float FLAGS_Y = -330;
   static constexpr float FLAG_STEP = 190;
   static constexpr Vector2 FLAG_SIZE{138, 92};
   static constexpr Vector2 FLAG_MARKER{176, 130};  // also the tap area
@@ -71,6 +71,7 @@ constexpr SwitchRow SWITCHES[] = {
     {"switchCapitalLetters", "SETTING_CAPITAL_LETTERS", Setting::CapitalLetters},
     {"switchLongTapExamExit", "SETTING_LONG_TAP_EXAM_EXIT", Setting::LongTapExamExit},
     {"switchRandomCardOrder", "SETTING_RANDOM_CARD_ORDER", Setting::RandomCardOrder},
+    {"switchLongTapToChangeLanguage", "SETTING_LONG_TAP_SETTINGS", Setting::LongTapToChangeLanguage},
 };
 
 // A canvas picture of an atlas sprite.

@@ -19,7 +19,12 @@ namespace app {
 
 class SettingsOnOff : public engine::Component {
  public:
-  enum class SettingsValues { CapitalLetters = 0, LongTapExamExit = 1, RandomCardOrder = 2 };
+  enum class SettingsValues {
+    CapitalLetters = 0,
+    LongTapExamExit = 1,
+    RandomCardOrder = 2,
+    LongTapToChangeLanguage = 3,  // the settings lock
+  };
 
   engine::Handle<canvas::Toggle> toggle;  // the toggle on the same object
   std::shared_ptr<engine::AudioClip> toggleSound;

@@ -16,7 +16,7 @@ const std::map<std::string_view, Kind>& Commands() {
   static const std::map<std::string_view, Kind> commands{
       {"wait", Kind::Wait},     {"frames", Kind::Frames}, {"tap", Kind::Tap},       {"press", Kind::Press},
       {"release", Kind::Release}, {"move", Kind::Move},   {"drag", Kind::Drag},     {"hold", Kind::Hold},
-      {"key", Kind::KeyBack},   {"type", Kind::Type},     {"resize", Kind::Resize}, {"screenshot", Kind::Screenshot},
+      {"key", Kind::Key},       {"type", Kind::Type},     {"resize", Kind::Resize}, {"screenshot", Kind::Screenshot},
       {"quit", Kind::Quit}};
   return commands;
 }
@@ -87,8 +87,10 @@ class LineParser {
         c.target.name = std::string(engine::Trim(_rest.substr(0, static_cast<size_t>(seconds.data() - _rest.data()))));
         return Seconds(seconds, c.seconds);
       }
-      case Kind::KeyBack:
-        if (_args.size() != 1 || _args[0] != "back") return std::string("'key' knows only 'key back'");
+      case Kind::Key:
+        if (_args.size() == 1 && _args[0] == "back") c.key = engine::KeyCode::Escape;
+        if (_args.size() == 1 && _args[0] == "f11") c.key = engine::KeyCode::F11;
+        if (c.key == engine::KeyCode::None) return std::string("'key' knows only 'key back' and 'key f11'");
         return std::nullopt;
       case Kind::Type:
       case Kind::Screenshot:

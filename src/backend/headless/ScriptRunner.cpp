@@ -144,10 +144,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
       if (!at) return Outcome::Failed;
       return next(Pointer(PointerAction::Down, *at) && WaitSecs(c.seconds) && Pointer(PointerAction::Up, *at));
     }
-    case Kind::KeyBack:
-      _platform.Queue([](engine::Input& input) { input.KeyDown(engine::KeyCode::Escape); });
+    case Kind::Key:
+      _platform.Queue([key = c.key](engine::Input& input) { input.KeyDown(key); });
       if (!Step()) return Outcome::Stop;
-      _platform.Queue([](engine::Input& input) { input.KeyUp(engine::KeyCode::Escape); });
+      _platform.Queue([key = c.key](engine::Input& input) { input.KeyUp(key); });
       return next(Step());
     case Kind::Type:
       _platform.Queue([text = c.text](engine::Input& input) { input.Text(text); });

@@ -34,10 +34,12 @@ TEST_F(SettingsOnOffTest, AnEmptyStoreShowsCapitalLettersOnTheOthersOffAndWrites
   auto* capital = MakeSwitch(SettingsOnOff::SettingsValues::CapitalLetters);
   auto* longTap = MakeSwitch(SettingsOnOff::SettingsValues::LongTapExamExit);
   auto* random = MakeSwitch(SettingsOnOff::SettingsValues::RandomCardOrder);
+  auto* settingsLock = MakeSwitch(SettingsOnOff::SettingsValues::LongTapToChangeLanguage);
   world.Step();
   EXPECT_TRUE(capital->IsOn());
   EXPECT_FALSE(longTap->IsOn());
   EXPECT_FALSE(random->IsOn());
+  EXPECT_FALSE(settingsLock->IsOn());
   EXPECT_TRUE(Prefs().AllEntries().empty());
 }
 
