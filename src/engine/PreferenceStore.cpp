@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -134,8 +135,9 @@ PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(fs::path databasePath) : _db(std::make_unique<Database>()) {
   _db->path = std::move(databasePath);
-  std::error_code ec;
-  fs::create_directories(_db->path.parent_path(), ec);
+  // The database's own mode carries over to its write-ahead log and shared-memory index.
+  CreatePrivateFolder(_db->path.parent_path());
+  CreatePrivateFile(_db->path);
   const OpenStatus status = OpenAndLoad(_db->path, Access::ReadWrite, _db->db, _values);
   if (status.Ok()) return;
   sqlite3_close(_db->db);

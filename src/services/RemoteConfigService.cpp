@@ -11,6 +11,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 #include "engine/Text.h"
 
 namespace services {
@@ -362,9 +363,8 @@ void RemoteConfigService::SaveCache() {
   std::filesystem::path temp = _settings.cacheFile;
   temp += ".tmp";
   std::error_code ec;
-  std::filesystem::create_directories(_settings.cacheFile.parent_path(), ec);
   bool written = false;
-  {
+  if (engine::CreatePrivateFolder(_settings.cacheFile.parent_path()) && engine::CreatePrivateFile(temp)) {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << text;
     out.flush();

@@ -4,8 +4,9 @@
 // A fetch runs on a worker thread and ends in a completion handler called on that thread; the
 // fetched values become current only when activated. Activated values and the time of the last
 // successful fetch are kept in a cache file (written atomically), so that they count as server
-// values from the start of the next run. Fetches closer together than the minimum interval are
-// throttled. Without an address every fetch fails, as on a device without network.
+// values from the start of the next run; the file is readable by the user alone. Fetches
+// closer together than the minimum interval are throttled. Without an address every fetch
+// fails, as on a device without network.
 //
 // The HTTP library is opened at the first fetch that goes to the server, so that a run without
 // one never loads it (and its many dependencies); when it cannot be opened, that fetch and every

@@ -38,6 +38,9 @@ TEST(AnalyticsService, AppendsOneJsonLinePerEventWithTimeAndParametersInOrder) {
   EXPECT_EQ((*first)["time"].AsString().size(), 19u);  // 2026-01-02T03:04:05
   EXPECT_LT(lines[0].find("Zeta"), lines[0].find("Alpha"));
   EXPECT_EQ((*engine::Json::Parse(lines[1]))["params"]["Click"].AsString(), "a \"quoted\" value");
+  // When the child used the app is for the user alone to read.
+  EXPECT_EQ(std::filesystem::status(dir.Path() / "analytics.jsonl").permissions() & std::filesystem::perms::mask,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST(AnalyticsService, WritesNonFiniteRealsAsNull) {

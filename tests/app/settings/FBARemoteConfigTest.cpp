@@ -75,6 +75,8 @@ TEST_F(FBARemoteConfigTest, AFetchedValueIsAnnouncedOnTheMainThreadAndCountsAsSe
     EXPECT_EQ(LineStartingWith(log, "@ WaitForFetchComplete Thread: ").substr(31), mainThread);
     EXPECT_NE(LineStartingWith(log, "@ FetchComplete Thread: ").substr(24), mainThread);
     EXPECT_EQ(MyRS::GetInt("StudyCardsBetweenInterstitials", 12), 7);
+    EXPECT_EQ(std::filesystem::status(dir.Path() / FBARemoteConfig::CACHE_FILE).permissions() & std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     world->Step(5);
     EXPECT_EQ(raised, 1);
   }
