@@ -1,5 +1,6 @@
 #pragma once
-// Remote values: a JSON object of key to value fetched over HTTP(S) from a configured address.
+// Remote values: a JSON object of key to value fetched over https from a configured address
+// (plain http only from this machine, for tests), never following a redirect to plain http.
 //
 // A fetch runs on a worker thread and ends in a completion handler called on that thread; the
 // fetched values become current only when activated. Activated values and the time of the last
@@ -61,7 +62,8 @@ class RemoteValue {
 };
 
 struct RemoteConfigSettings {
-  std::string url;                  // http:// or https://; empty: no server
+  // https://, or http:// to this machine (127.0.0.0/8, [::1], localhost); empty: no server.
+  std::string url;
   std::filesystem::path cacheFile;  // empty: nothing kept between runs
   double minimumFetchIntervalSecs = 12 * 3600.0;
   double timeoutSecs = 10;

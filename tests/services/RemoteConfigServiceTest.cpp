@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "services/RemoteConfigService.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestWorld.h"
 
 using services::ParseRemoteDocument;
@@ -127,6 +128,46 @@ TEST_F(RemoteConfigServiceTest, FailsEveryFetchWithOneErrorLineWhenTheHttpLibrar
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& line) { return line.find("cannot load the HTTP library") != std::string::npos; }),
             1);
+}
+
+TEST_F(RemoteConfigServiceTest, AsksOnlyHttpsServersOrPlainHttpOnThisMachine) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://example.com/config.json", false},
+      {"http://127.0.0.1@example.com/config.json", false},
+      {"http://127.0.0.1.example.com/config.json", false},
+      {"http://128.0.0.1/config.json", false},
+      {"ftp://127.0.0.1/config.json", false},
+      {"file:///etc/passwd", false},
+      {"gopher://example.com/", false},
+      {"https://example.invalid/config.json", true},
+      {"HTTPS://example.invalid/config.json", true},
+      {"http://127.0.0.1:9/config.json", true},
+      {"http://127.1.2.3/config.json", true},
+      {"http://localhost:9/config.json", true},
+      {"http://[::1]:9/config.json", true},
+  };
+  for (const auto& [url, allowed] : cases) {
+    RemoteConfigSettings settings = Settings();
+    settings.url = url;
+    settings.httpLibrary = "libtavimo-no-such-http.so";  // an allowed address gets as far as the library
+    RemoteConfigService service(settings);
+    EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted) << url;
+    const std::string error = service.Info().error;
+    EXPECT_EQ(error.starts_with("remote values are fetched over https only"), !allowed) << url << ": " << error;
+  }
+}
+
+TEST_F(RemoteConfigServiceTest, NeverFollowsARedirectToPlainHttp) {
+  testing_support::LoopbackHttpServer server({{"/config.json", {200, R"({"ParentalGate": false})"}}});
+  server.AddRoute("/moved", {302, "", server.Url("/config.json")});
+  RemoteConfigSettings settings = Settings();
+  settings.url = server.Url("/moved");
+  RemoteConfigService service(settings);
+  EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted);
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_EQ(service.Info().lastFetchStatus, RemoteConfigService::FetchStatus::Failure);
+  EXPECT_FALSE(service.Activate());
+  EXPECT_EQ(service.GetValue("ParentalGate").GetSource(), RemoteValue::Source::Static);
 }
 
 TEST_F(RemoteConfigServiceTest, CountsCachedValuesAsServerValuesAndDefaultsAsDefaults) {

@@ -7,7 +7,7 @@
 #include "app/settings/FBARemoteConfig.h"
 #include "app/settings/MyRS.h"
 #include "engine/Log.h"
-#include "LoopbackHttpServer.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestWorld.h"
 
 using namespace app;
