@@ -395,8 +395,14 @@ void RemoteConfigService::LoadCache() {
   }
   for (const auto& [key, value] : (*document)["values"].AsObject())
     if (value.IsString()) _active[key] = value.AsString();
+  // A fetch time past now and one throttle period (a clock that was set back, a damaged file)
+  // would hold off every fetch until then; such a time is taken for none.
   const double fetchSecs = (*document)["fetchTimeUnixSecs"].AsNumber(0);
-  if (fetchSecs > 0 && fetchSecs < 1e12)
+  const double latestSecs =
+      static_cast<double>(ToUnixSecs(Clock::now())) + std::max(0.0, _settings.minimumFetchIntervalSecs);
+  if (fetchSecs > latestSecs)
+    engine::Log::Warning("* RemoteConfig: ignored the cached fetch time, which lies beyond the throttle period");
+  else if (fetchSecs > 0)
     _info.fetchTime = Clock::time_point(std::chrono::seconds(static_cast<std::int64_t>(fetchSecs)));
 }
 

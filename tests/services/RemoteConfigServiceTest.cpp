@@ -181,6 +181,30 @@ TEST_F(RemoteConfigServiceTest, CountsCachedValuesAsServerValuesAndDefaultsAsDef
   EXPECT_EQ(service.GetValue("D").GetSource(), RemoteValue::Source::Static);
 }
 
+TEST_F(RemoteConfigServiceTest, IgnoresACachedFetchTimeBeyondTheThrottlePeriodButKeepsTheValues) {
+  const auto nowSecs =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::pair<std::string, RemoteConfigService::FailureReason> cases[] = {
+      {std::to_string(nowSecs - 60), RemoteConfigService::FailureReason::Throttled},
+      {std::to_string(nowSecs + 3000), RemoteConfigService::FailureReason::Throttled},
+      {std::to_string(nowSecs + 3700), RemoteConfigService::FailureReason::Error},
+      {std::to_string(nowSecs + 100LL * 365 * 24 * 3600), RemoteConfigService::FailureReason::Error},
+      {"900000000000", RemoteConfigService::FailureReason::Error},  // nanoseconds past the 64-bit range
+      {"9.3e18", RemoteConfigService::FailureReason::Error},
+      {"1e300", RemoteConfigService::FailureReason::Error},
+  };
+  for (const auto& [fetchTime, reason] : cases) {
+    std::ofstream(dir.Path() / "remote_config.json", std::ios::trunc)
+        << R"({"values": {"A": "5"}, "fetchTimeUnixSecs": )" << fetchTime << "}";
+    RemoteConfigSettings settings = Settings();
+    settings.minimumFetchIntervalSecs = 3600;
+    RemoteConfigService service(settings);
+    EXPECT_EQ(service.GetValue("A").AsInt64(), 5) << fetchTime;
+    EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted) << fetchTime;
+    EXPECT_EQ(service.Info().lastFetchFailureReason, reason) << fetchTime;  // no address: Error once it asks
+  }
+}
+
 TEST_F(RemoteConfigServiceTest, IgnoresAnUnreadableCache) {
   std::ofstream(dir.Path() / "remote_config.json") << "not json";
   engine::LogCapture log;
