@@ -13,6 +13,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PrivateFiles.h"
+#include "engine/RealTimeWork.h"
 #include "engine/Text.h"
 
 namespace services {
@@ -248,6 +249,7 @@ RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings) : _setti
 
 RemoteConfigService::~RemoteConfigService() {
   _cancel = true;
+  engine::RealTimeWork::WakeAll();
   for (auto& worker : _workers)
     if (worker.joinable()) worker.join();
 }
@@ -278,8 +280,14 @@ RemoteConfigService::FetchInfo RemoteConfigService::Info() const {
 
 void RemoteConfigService::FetchAsync(double maxCacheAgeSecs, Completion onComplete) {
   std::lock_guard lock(_mutex);
+  // Besides the transfer's own timeout: opening the library, looking up the name.
+  constexpr double SETUP_SECS = 5;
+  engine::RealTimeWork::Token inFlight = engine::RealTimeWork::Begin(_settings.timeoutSecs + SETUP_SECS);
+  const auto giveUp = [this] { return _cancel.load(); };
+  // Each worker's token ends with its function object, after the completion handler.
   if (_info.lastFetchStatus == FetchStatus::Pending) {
-    _workers.emplace_back([onComplete = std::move(onComplete)] {
+    _workers.emplace_back([inFlight = std::move(inFlight), giveUp, onComplete = std::move(onComplete)] {
+      inFlight.WaitForTurn(giveUp);
       if (onComplete) onComplete(Outcome::Faulted);
     });
     return;
@@ -288,7 +296,8 @@ void RemoteConfigService::FetchAsync(double maxCacheAgeSecs, Completion onComple
   const bool fresh = maxCacheAgeSecs > 0 && _info.fetchTime != Clock::time_point{} &&
                      now - _info.fetchTime < std::chrono::duration<double>(maxCacheAgeSecs);
   _info.lastFetchStatus = FetchStatus::Pending;
-  _workers.emplace_back([this, fresh, onComplete = std::move(onComplete)] {
+  _workers.emplace_back([this, fresh, inFlight = std::move(inFlight), giveUp, onComplete = std::move(onComplete)] {
+    inFlight.WaitForTurn(giveUp);
     if (fresh) {
       Finish(FetchStatus::Success, FailureReason::None, {});
       if (onComplete) onComplete(Outcome::Completed);

@@ -3,11 +3,13 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <thread>
 
 #include "TavimoProcess.h"
 #include "engine/PreferenceStore.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestWorld.h"
 
 using scenarios::ReadFile;
@@ -145,6 +147,48 @@ TEST_F(Launch, TwoRunsWithTheSameSeedGiveIdenticalLogsAndPictures) {
   EXPECT_NE(logs[0].find("Screenshot: "), std::string::npos);
   EXPECT_EQ(logs[0], logs[1]);
   EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+// The log with what is real masked: thread numbers, the wall-clock fetch time, real durations.
+std::string WithoutRealNumbers(const std::string& log) {
+  static const std::regex real(R"((Thread: )\d+|(last fetch time )[^)]*|(after )\d+( ms)|(, time: )[0-9.e-]+)");
+  return std::regex_replace(log, real, "$1$2$3$5#$4");
+}
+
+TEST_F(Launch, OneSeedGivesOneRunWithASlowServerAnUnreachableOneAndNone) {
+  testing_support::LoopbackHttpServer server({{"/config.json", {200, R"({"StudyCardsBetweenInterstitials": "7"})", "", 300}}});
+  std::string closedPort;
+  {
+    testing_support::LoopbackHttpServer gone({});
+    closedPort = gone.Url("/config.json");
+  }
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a slow server", {"--remote-config", server.Url("/config.json")}},
+      {"an unreachable server", {"--remote-config", closedPort}},
+      {"no server", {}},
+  };
+  const fs::path script = WriteScript("frames 3\nwait 0.5\n");
+  for (const auto& [name, remote] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> logs;
+    for (int run = 0; run < 2; ++run) {
+      fs::remove_all(DataDir());
+      const fs::path log = Scratch() / ("log-" + std::to_string(run) + ".txt");
+      fs::remove(log);
+      std::vector<std::string> args{"--seed", "7", "--date", "2024-02-29", "--script", script.string(), "--log", log.string()};
+      args.insert(args.end(), remote.begin(), remote.end());
+      const auto result = RunTavimo(Headless(args), Scratch());
+      ASSERT_EQ(result.exitCode, 0) << result.err;
+      logs.push_back(WithoutRealNumbers(ReadFile(log)));
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    const bool served = remote.size() == 2 && remote[1] == server.Url("/config.json");
+    EXPECT_EQ(logs[0].find("] @ WaitForFetchComplete Thread: #") != std::string::npos, served) << logs[0];
+    EXPECT_NE(logs[0].find(served ? "FBARemoteConfigInit: Fetch completed successfully!"
+                                  : "FBARemoteConfigInit: Fetch failed for unknown reason"),
+              std::string::npos)
+        << logs[0];
+  }
 }
 
 TEST_F(Launch, AWindowedRunPresentsItsFirstFrameAndWritesTheScreenshot) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ class LoopbackHttpServer {
     int status = 200;
     std::string body;
     std::string location = {};  // a redirect's target
+    int delayMs = 0;            // a slow server
   };
 
   explicit LoopbackHttpServer(std::map<std::string, Response> routes) : _routes(std::move(routes)) {
@@ -68,6 +70,7 @@ class LoopbackHttpServer {
       const std::string path = request.substr(start, request.find(' ', start) - start);
       auto it = _routes.find(path);
       const Response response = it != _routes.end() ? it->second : Response{404, "not found"};
+      std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
       const std::string location = response.location.empty() ? "" : "Location: " + response.location + "\r\n";
       const std::string reply = "HTTP/1.1 " + std::to_string(response.status) + " X\r\nContent-Type: application/json\r\n" + location +
                                 "Content-Length: " + std::to_string(response.body.size()) +
