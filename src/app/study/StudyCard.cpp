@@ -70,7 +70,7 @@ engine::AudioSource* StudyCard::AudioSrc() {
 }
 
 bool StudyCard::Load() {
-  if (!CheckImage() || isLoaded || !info) return isLoaded;
+  if (!CheckImage() || isLoaded || _loadFailed || !info) return isLoaded;
   engine::Log::Info("Loading Card: " + Owner().Name() + " resNameImage=" + info->resNameImageSound());
   const float startTime = engine::Time::RealtimeSinceStartup();
   DisplayErrorSign(false);
@@ -105,6 +105,7 @@ bool StudyCard::Load() {
     ApplyAspectFactor(imageScale);
   } else {
     engine::Log::Error("ERROR LOADING: " + Owner().Name());
+    _loadFailed = true;
   }
   return isLoaded;
 }
@@ -140,6 +141,7 @@ void StudyCard::ReleaseSound(std::shared_ptr<engine::AudioClip>& clip) {
 
 void StudyCard::UnLoad() {
   isLoaded = false;
+  _loadFailed = false;
   ReleaseSound(nameSound);
   ReleaseSound(animalSound);
   ReleaseSound(questionSound);
