@@ -6,7 +6,9 @@
 
 #include "app/settings/FBARemoteConfig.h"
 #include "app/settings/MyRS.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestWorld.h"
 
@@ -172,6 +174,23 @@ TEST_F(FBARemoteConfigTest, FreshValuesAreAnnouncedAlsoAfterTheScreenThatAskedFo
   EXPECT_EQ(raised, 1);
   EXPECT_EQ(server.Requests(), 1);
   EXPECT_EQ(engine.FindObjectsOfType<FBARemoteConfig>().size(), 2u);
+}
+
+TEST_F(FBARemoteConfigTest, TextFromTheServerThatIsNotValidUtf8IsCachedAsValidJson) {
+  LoopbackHttpServer server({{"/config.json", {200, "{\"Name\": \"Bad \xFF byte, lone \\ud800 half\"}"}}});
+  SetRemoteConfigUrl(server.Url("/config.json"));
+  auto world = World();
+  world->Create("Remote")->AddComponent<FBARemoteConfig>();
+  world->Step();
+  const std::string expected = "Bad " + std::string(engine::REPLACEMENT_CHARACTER) + " byte, lone " +
+                               std::string(engine::REPLACEMENT_CHARACTER) + " half";
+  EXPECT_EQ(MyRS::GetStr("Name", ""), expected);
+  std::ifstream in(dir.Path() / FBARemoteConfig::CACHE_FILE, std::ios::binary);
+  const std::string cache(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(engine::ValidUtf8(cache), cache);
+  const auto document = engine::Json::Parse(cache);
+  ASSERT_TRUE(document) << cache;
+  EXPECT_EQ((*document)["values"]["Name"].AsString(), expected);
 }
 
 TEST_F(FBARemoteConfigTest, AnUnwritableDataDirectoryIsReportedOnceAndTheValuesLiveOnInMemory) {
