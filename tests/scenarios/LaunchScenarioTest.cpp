@@ -120,6 +120,21 @@ TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshots) {
   EXPECT_NE(ReadFile(log).find("Screenshot: " + during.string()), std::string::npos);
 }
 
+TEST_F(Launch, AScriptThatIsAFolderOrHasANumberOutOfRangeExitsTwoAndRunsNothing) {
+  const std::pair<const char*, std::string> cases[] = {
+      {nullptr, "tavimo: cannot read the script " + Scratch().string()},  // the folder itself
+      {"frames 1\ndrag 0 0 10 10 1e300\n", "script:2: bad SECONDS '1e300'"},
+      {"tap 3e39 0\n", "script:1: bad coordinate '3e39'"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(message);
+    const std::string script = text ? WriteScript(text).string() : Scratch().string();
+    const auto result = RunTavimo(Headless({"--script", script}), Scratch());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+  }
+}
+
 TEST_F(Launch, AScriptNamingAMissingObjectExitsThree) {
   const fs::path script = WriteScript("frames 2\ntap Nowhere\n");
   const auto result = RunTavimo(Headless({"--script", script.string()}), Scratch());
