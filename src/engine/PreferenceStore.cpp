@@ -163,8 +163,9 @@ void PreferenceStore::ReplaceMalformed(const std::string& error) {
   // shared-memory index is rebuilt from it by whoever opens the copy.
   fs::rename(WithSuffix(path, "-wal"), WithSuffix(aside, "-wal"), ec);
   fs::remove(WithSuffix(path, "-shm"), ec);
-  const std::string kept = _values.empty() ? std::string("starting with defaults")
-                                           : "keeping the " + std::to_string(_values.size()) + " values that could be read";
+  const std::string kept = _values.empty()
+                               ? std::string("starting with defaults")
+                               : "keeping the " + std::to_string(_values.size()) + " values that could be read";
   Log::Error("ERROR: preferences database " + path.string() + " is unreadable (" + error + "); moved aside to " +
              aside.string() + ", " + kept);
   Values salvaged = std::move(_values);
@@ -199,7 +200,8 @@ void PreferenceStore::KeepInMemory(int code, const std::string& error) {
       if (status.Ok()) break;
     }
   }
-  std::string line = "ERROR: preferences cannot be stored in " + path.string() + " (" + error + "); keeping them in memory";
+  std::string line =
+      "ERROR: preferences cannot be stored in " + path.string() + " (" + error + "); keeping them in memory";
   if (fileExists)
     line += ", the file is left as it is (values read from it: " + std::to_string(_values.size()) + ")";
   Log::Error(line);

@@ -128,7 +128,8 @@ bool IsLoopbackHttp(std::string_view url) {
     const std::string_view part = host.substr(start, end - start);
     int value = -1;
     const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || part.size() > 3 || ec != std::errc{} || p != part.data() + part.size() || value > 255) return false;
+    const bool decimal = !part.empty() && part.size() <= 3 && ec == std::errc{} && p == part.data() + part.size();
+    if (!decimal || value > 255) return false;
     if (parts == 0 && value != 127) return false;
     start = end + 1;
   }

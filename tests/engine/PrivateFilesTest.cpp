@@ -55,6 +55,10 @@ TEST(PrivateFiles, NewFilesAndFoldersAreOwnerOnlyAndExistingFilesKeepTheirConten
   EXPECT_EQ(Mode(folder / "old"), FILE);
   std::ifstream in(folder / "old");
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+  fs::create_directory_symlink(folder, dir.Path() / "link");  // a data folder kept elsewhere
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  EXPECT_TRUE(CreatePrivateFolder(dir.Path() / "link"));
+  EXPECT_EQ(Mode(folder), FOLDER);
   std::ofstream(dir.Path() / "blocker") << "a file where a folder should be";
   EXPECT_FALSE(CreatePrivateFolder(dir.Path() / "blocker" / "c"));
 }

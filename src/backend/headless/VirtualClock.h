@@ -14,7 +14,9 @@ class VirtualClock final : public engine::Clock {
  public:
   static constexpr double FRAME_SECS = 1.0 / 60.0;
 
-  explicit VirtualClock(double stepSecs = FRAME_SECS) : _stepSecs(stepSecs) { engine::RealTimeWork::AttachVirtualClock(); }
+  explicit VirtualClock(double stepSecs = FRAME_SECS) : _stepSecs(stepSecs) {
+    engine::RealTimeWork::AttachVirtualClock();
+  }
   ~VirtualClock() override { engine::RealTimeWork::DetachVirtualClock(); }
   VirtualClock(const VirtualClock&) = delete;
   VirtualClock& operator=(const VirtualClock&) = delete;
