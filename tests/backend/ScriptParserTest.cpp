@@ -97,6 +97,12 @@ TEST(ScriptParser, RejectsAMalformedLineWithItsNumberAndRunsNothing) {
       {"screenshot", "'screenshot' needs FILE"},
       {"quit now", "'quit' takes no arguments"},
       {"wait nan", "bad SECONDS 'nan' (a number, 0 or more)"},
+      {"wait 1e300", "bad SECONDS '1e300' (at most 10000000)"},
+      {"hold Tile 1e12", "bad SECONDS '1e12' (at most 10000000)"},
+      {"drag 1 2 3 4 1e300", "bad SECONDS '1e300' (at most 10000000)"},
+      {"drag 1 2 3e39 4 0.5", "bad coordinate '3e39' (pixels from -1000000 to 1000000)"},
+      {"tap 1e39 5", "bad coordinate '1e39' (pixels from -1000000 to 1000000)"},
+      {"move 5 -1e7", "bad coordinate '-1e7' (pixels from -1000000 to 1000000)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

@@ -125,6 +125,9 @@ void FBARemoteConfig::Awake() {
   RemoteState& state = State();
   if (!state.isFirstStart) return;
   state.isFirstStart = false;
+  // The wait for the fetch lives on this component: kept across scene loads, so that the notice
+  // of fresh values comes also when the child has left the first screen before they arrived.
+  Owner().DontDestroyOnLoad();
   Service().SetDefaults({});
   Fetch();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Remote values. The first FBARemoteConfig component of the process starts the one fetch from
 // the remote-configuration service and, once fresh values have arrived, raises
-// OnRemoteSettingsUpdated on the main thread. The static readers answer a server value, or the
-// caller's default (with a log line) when there is none or it does not parse.
+// OnRemoteSettingsUpdated on the main thread; its object survives scene loads. The static
+// readers answer a server value, or the caller's default (with a log line) when there is none
+// or it does not parse.
 //
 // The fetch completes on a worker thread; its handler touches only the service, the log and
 // the component's completion flag, which the component's wait polls once per frame.

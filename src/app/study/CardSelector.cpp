@@ -66,6 +66,11 @@ bool CardSelector::IsCardLoaded(int index) const {
   return card && card->isLoaded;
 }
 
+bool CardSelector::NeedsLoad(int index) const {
+  const StudyCard* card = CardAt(index);
+  return card && !card->isLoaded && !card->LoadFailed();
+}
+
 int CardSelector::LoadedCardCount() const {
   return static_cast<int>(std::count_if(studyCards.begin(), studyCards.end(),
                                         [](const engine::Handle<StudyCard>& c) { return c && c->isLoaded; }));
@@ -263,7 +268,7 @@ std::pair<int, int> CardSelector::ImageWindow(int cvci, bool forward, int forwar
 bool CardSelector::CleanupUnused(int idxLeft, int idxRight) {
   bool any = false;
   for (const auto& card : studyCards)
-    if (card && card->isLoaded && (card->index < idxLeft || card->index > idxRight)) {
+    if (card && (card->isLoaded || card->LoadFailed()) && (card->index < idxLeft || card->index > idxRight)) {
       card->UnLoad();
       any = true;
     }
@@ -281,11 +286,11 @@ void CardSelector::LoadUnloadImages(int cvci) {
   // At most one picture per frame: the centred card first, then its neighbour on the side the
   // view leans to.
   bool loaded = false;
-  if (a == 0 && !IsCardLoaded(cvci))
+  if (a == 0 && NeedsLoad(cvci))
     loaded = LoadCard(cvci);
   else if (a >= 0) {
-    if (CardAt(cvci + 1) && !IsCardLoaded(cvci + 1)) loaded = LoadCard(cvci + 1);
-  } else if (CardAt(cvci - 1) && !IsCardLoaded(cvci - 1)) {
+    if (NeedsLoad(cvci + 1)) loaded = LoadCard(cvci + 1);
+  } else if (NeedsLoad(cvci - 1)) {
     loaded = LoadCard(cvci - 1);
   }
 
@@ -300,13 +305,13 @@ void CardSelector::LoadUnloadImages(int cvci) {
       CleanupUnused(idxLeft, idxRight);
       bool preloaded = false;
       for (int i = cvci + 1; i <= idxRight; ++i)
-        if (!IsCardLoaded(i)) {
+        if (NeedsLoad(i)) {
           preloaded = LoadCard(i);
           break;
         }
       if (!preloaded)
         for (int i = cvci - 1; i >= idxLeft; --i)
-          if (!IsCardLoaded(i)) {
+          if (NeedsLoad(i)) {
             preloaded = LoadCard(i);
             break;
           }

@@ -140,6 +140,8 @@ class CardSelector : public engine::Component {
   StudyCard* CardAt(int index) const;
   int CardCount() const { return static_cast<int>(studyCards.size()); }
   bool IsCardLoaded(int index) const;
+  // A card there that is not loaded and whose load has not failed in this visit.
+  bool NeedsLoad(int index) const;
   bool LoadCard(int index);
   void UpdatePrevNextButtons(int cvci, int offset, bool e, bool f);
   void UpdateExamButton(int cvci, int offset);

@@ -75,7 +75,7 @@ engine::AudioSource* StudyCard::AudioSrc() {
 }
 
 bool StudyCard::Load() {
-  if (!CheckImage() || isLoaded || !info) return isLoaded;
+  if (!CheckImage() || isLoaded || _loadFailed || !info) return isLoaded;
   engine::Log::Info("Loading Card: " + Owner().Name() + " resNameImage=" + info->resNameImageSound());
   const float startTime = engine::Time::RealtimeSinceStartup();
   DisplayErrorSign(false);
@@ -110,6 +110,7 @@ bool StudyCard::Load() {
     ApplyAspectFactor(imageScale);
   } else {
     engine::Log::Error("ERROR LOADING: " + Owner().Name());
+    _loadFailed = true;
   }
   return isLoaded;
 }
@@ -142,6 +143,7 @@ void StudyCard::ReleaseSound(std::shared_ptr<engine::AudioClip>& clip) {
 
 void StudyCard::UnLoad() {
   isLoaded = false;
+  _loadFailed = false;
   ReleaseSound(nameSound);
   ReleaseSound(animalSound);
   ReleaseSound(questionSound);

@@ -50,9 +50,11 @@ class StudyCard : public engine::Component {
   // resName of the card whose play sequence started last (process-wide).
   static std::string& currentPlayingCardName();
 
-  // Loads sounds and picture; returns isLoaded.
+  // Loads sounds and picture; returns isLoaded. A load that failed is not tried again until
+  // UnLoad (the card's next visit), so that an owner calling it every frame costs nothing.
   bool Load();
   void UnLoad();
+  bool LoadFailed() const { return _loadFailed; }
   // Finds the picture and error-sign widgets; true when the picture widget exists.
   bool CheckImage();
   // Sizes the picture widget to the screen, then frames it.
@@ -94,6 +96,7 @@ class StudyCard : public engine::Component {
   engine::Handle<engine::AudioSource> _audioSrc;
   bool _isAudioPlaying = false;
   bool _stopPlayAnimalSound = false;
+  bool _loadFailed = false;
 };
 
 }  // namespace app

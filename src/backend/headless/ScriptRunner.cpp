@@ -132,7 +132,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
       if (!Pointer(PointerAction::Down, from)) return Outcome::Stop;
       // One move per frame, the last one on the end point.
       const double stepSecs = std::max(_engine.GetTime().unscaledDeltaTime, 1e-6f);
-      const int moves = std::max(1, static_cast<int>(std::lround(c.seconds / stepSecs)));
+      constexpr double MOST_MOVES = std::numeric_limits<int>::max();
+      const int moves = static_cast<int>(std::clamp(std::round(c.seconds / stepSecs), 1.0, MOST_MOVES));
       for (int i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
         if (!Pointer(PointerAction::Move, from + (to - from) * t)) return Outcome::Stop;

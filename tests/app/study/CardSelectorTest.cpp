@@ -341,6 +341,35 @@ TEST_F(StudySceneTest, ASetWithoutPicturesShowsEmptyCardsAndSaysWhatIsMissing) {
   EXPECT_EQ(Selected(), 0);
 }
 
+TEST_F(StudySceneTest, APictureThatCannotBeDecodedIsTriedOncePerVisitOfItsCard) {
+  Open("AnimalsHome", HOME);
+  world.WriteAsset("AnimalsHome/Images/cat.png", "not a picture");
+  LogCapture log;
+  const std::string failed = "ERROR LOADING: 001 AnimalsHome/cat";
+  Settle();
+  selector->OnSelectNextClick();  // onto the broken card, which stays there for a while
+  Settle();
+  world.Step(120);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(log.Count(failed), 1);
+  EXPECT_EQ(log.Count("Loading Card: 001 AnimalsHome/cat resNameImage=cat"), 1);
+  EXPECT_TRUE(selector->studyCards[2]->isLoaded);  // the neighbours load as around any card
+  EXPECT_TRUE(selector->studyCards[3]->isLoaded);
+  for (int i = 0; i < 4; ++i) {  // away, out of the window of loaded cards
+    selector->OnSelectNextClick();
+    Settle();
+  }
+  EXPECT_EQ(Selected(), 5);
+  EXPECT_EQ(log.Count(failed), 1);
+  for (int i = 0; i < 4; ++i) {  // and back: a new visit tries again
+    selector->OnSelectPrevClick();
+    Settle();
+  }
+  world.Step(120);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(log.Count(failed), 2);
+}
+
 TEST_F(StudySceneTest, AResizedWindowIsReLaidWithin31Frames) {
   Open("AnimalsHome", HOME);
   Settle();
