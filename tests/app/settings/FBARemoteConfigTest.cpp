@@ -165,7 +165,7 @@ TEST_F(FBARemoteConfigTest, FreshValuesAreAnnouncedAlsoAfterTheScreenThatAskedFo
   engine.RegisterScene(0, "Menu", [](engine::Scene& scene) { scene.CreateObject("FBARemoteConfig")->AddComponent<FBARemoteConfig>(); });
   engine.RegisterScene(1, "Study", [](engine::Scene&) {});
   int raised = 0;
-  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
   engine.LoadSceneNow(0);
   engine.LoadSceneNow(1);  // before the fetch has ended
   world->Step();
