@@ -92,13 +92,16 @@ ExamPlaces ExamPlaces::Compute(Vector2 screen, int cardCount, const ExamLayoutVa
   const float areaWidth = std::max(screen.x - 2 * v.margin, 1.0f);
   const float areaHeight = std::max(screen.y - v.topBar - v.margin, 1.0f);
 
-  // The grid whose cells are largest; no grid leaves a row empty.
+  // The grid whose cells are largest; no grid leaves a row empty. A cell is the picture; its
+  // white card reaches frameBorder beyond it.
+  const float spacing = v.gap + 2 * v.frameBorder;  // between two pictures
+  const float innerWidth = areaWidth - 2 * v.frameBorder, innerHeight = areaHeight - 2 * v.frameBorder;
   Vector2 cell{0, 0};
   for (int rows = 1; rows <= cardCount; ++rows) {
     const int columns = (cardCount + rows - 1) / rows;
     if (columns * (rows - 1) >= cardCount) continue;
-    Vector2 size{(areaWidth - static_cast<float>(columns - 1) * v.gap) / static_cast<float>(columns),
-                 (areaHeight - static_cast<float>(rows - 1) * v.gap) / static_cast<float>(rows)};
+    Vector2 size{(innerWidth - static_cast<float>(columns - 1) * spacing) / static_cast<float>(columns),
+                 (innerHeight - static_cast<float>(rows - 1) * spacing) / static_cast<float>(rows)};
     if (size.x <= 0 || size.y <= 0) continue;
     if (size.x > size.y * v.maxCellAspect) size.x = size.y * v.maxCellAspect;
     if (size.x < size.y * v.minCellAspect) size.y = size.x / v.minCellAspect;
@@ -113,13 +116,13 @@ ExamPlaces ExamPlaces::Compute(Vector2 screen, int cardCount, const ExamLayoutVa
   // Rows from the top, each centred (a last row with fewer cards too), the grid centred in the
   // area below the top bar.
   const float areaMiddle = screen.y / 2 - v.topBar - areaHeight / 2;
-  const float gridHeight = static_cast<float>(p.rows) * cell.y + static_cast<float>(p.rows - 1) * v.gap;
+  const float gridHeight = static_cast<float>(p.rows) * cell.y + static_cast<float>(p.rows - 1) * spacing;
   for (int k = 0; k < cardCount; ++k) {
     const int row = k / p.columns, column = k % p.columns;
     const int inRow = std::min(p.columns, cardCount - row * p.columns);
-    const float rowWidth = static_cast<float>(inRow) * cell.x + static_cast<float>(inRow - 1) * v.gap;
-    const Vector2 center{-rowWidth / 2 + cell.x / 2 + static_cast<float>(column) * (cell.x + v.gap),
-                         areaMiddle + gridHeight / 2 - cell.y / 2 - static_cast<float>(row) * (cell.y + v.gap)};
+    const float rowWidth = static_cast<float>(inRow) * cell.x + static_cast<float>(inRow - 1) * spacing;
+    const Vector2 center{-rowWidth / 2 + cell.x / 2 + static_cast<float>(column) * (cell.x + spacing),
+                         areaMiddle + gridHeight / 2 - cell.y / 2 - static_cast<float>(row) * (cell.y + spacing)};
     p.cells.push_back({center, cell});
   }
 
