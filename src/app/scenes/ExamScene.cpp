@@ -52,10 +52,11 @@ struct ExamLook {
 
   static constexpr float EDGE = 95;  // centre of a corner button from the screen's edges
   static constexpr float BACK_SIZE = 130;
-  static constexpr float HINT_Y = -95;  // from the top, beside the back button
-  static constexpr float HINT_FONT = 52;
-  static constexpr Vector2 HINT_BAND{760, 90};
-  static constexpr Color HINT_COLOR{0.20f, 0.12f, 0.05f, 0.85f};
+  // The long-tap hint: over the name's place at the bottom, clear of the button it speaks of, in
+  // up to two lines that fit the narrowest screen.
+  static constexpr float HINT_FONT = 56;
+  static constexpr float HINT_LINE_WIDTH = 620;
+  static constexpr Color HINT_COLOR{0.20f, 0.12f, 0.05f, 0.88f};
   static constexpr float NAME_Y = 95;  // the name above the bottom edge
   static constexpr float NAME_FONT = 96;
   static constexpr float NAME_WIDTH_SHARE = 0.92f;  // a longer name gets a smaller font
@@ -108,9 +109,9 @@ MyLabel* AddInfoLabel(MenuUiKit& kit, SceneObject* hud) {
 }
 
 MyButton* AddHint(MenuUiKit& kit, SceneObject* hud) {
-  SceneObject* o = kit.Anchored(hud, "hintMessage", Side::Top, {0, L::HINT_Y});
-  kit.Text(o, L::HINT_FONT, "HINT_LONG_PRESS", 40);
-  kit.Band(kit.Child(o, "Band", {0, 0}), L::HINT_BAND, L::HINT_COLOR, 35);
+  SceneObject* o = kit.Anchored(hud, "hintMessage", Side::Bottom, {0, L::NAME_Y});
+  kit.Text(o, L::HINT_FONT, "HINT_LONG_PRESS", 46)->SetLineWidth(L::HINT_LINE_WIDTH);
+  kit.Band(kit.Child(o, "Band", {0, 0}), L::NAME_BAND, L::HINT_COLOR, 45);  // over the name
   auto* hint = o->AddComponent<MyButton>();
   hint->buttonAlfa = 1;
   o->SetActive(false);

@@ -52,15 +52,17 @@ constexpr engine::Vector2 TAP_AREA{0.95f, 1.0f};   // of the picture's height: g
 constexpr engine::Vector3 BURST_POINT{0, 0.12f, 0};  // the middle of the balloon, above its string
 constexpr int PARTICLE_ORDER = 100;                 // over every balloon
 
+// Each colour flies at its own speed, so that the burst fills out instead of one ring.
 struct Confetti {
   Color color;
   int count;
+  float speed;
 };
 constexpr Confetti CONFETTI[] = {
-    {Color{1.00f, 0.84f, 0.25f, 1}, 14},
-    {Color{1.00f, 1.00f, 1.00f, 1}, 10},
-    {Color{1.00f, 0.45f, 0.65f, 1}, 10},
-    {Color{0.35f, 0.75f, 1.00f, 1}, 8},
+    {Color{1.00f, 0.84f, 0.25f, 1}, 14, 6.5f},
+    {Color{1.00f, 1.00f, 1.00f, 1}, 10, 3.2f},
+    {Color{1.00f, 0.45f, 0.65f, 1}, 12, 5.0f},
+    {Color{0.35f, 0.75f, 1.00f, 1}, 10, 4.0f},
 };
 
 // A burst of round confetti in every direction, falling a little; sized for a balloon of half the
@@ -78,7 +80,7 @@ engine::ObjectTemplate MakeConfettiTemplate(int layer) {
       particles->burstCount = c.count;
       particles->emissionRate = 0;
       particles->startSize = 0.3f;
-      particles->startSpeed = 6;
+      particles->startSpeed = c.speed;
       particles->gravityModifier = 0.8f;
       particles->shape = engine::ParticleSystem::Shape::Sphere;
       particles->shapeRadius = 0.15f;
