@@ -60,7 +60,6 @@ class Exam : public engine::Component {
   // ---- set in the scene ----
   std::vector<engine::Handle<StudyCard>> screenCards;  // filled when the exam starts
   std::shared_ptr<engine::AudioClip> soundWrong;
-  std::shared_ptr<engine::AudioClip> soundAward;  // not played by the exam sequence
   engine::Handle<BalloonGenerator> balloonGenerator;  // optional
   engine::Handle<Stars> stars;                        // optional
   int MaxExamCardCount = 12;
