@@ -9,6 +9,7 @@
 #include "app/analytics/AM.h"
 #include "app/content/CardSetInfo.h"
 #include "app/content/MyUtils.h"
+#include "app/exam/Exam.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
 #include "app/settings/AppSettings.h"
@@ -106,6 +107,7 @@ void CardSelector::Awake() {
 void CardSelector::LoadCards() {
   const std::string id = Params::Get<std::string>("CardSet");
   currentCardSetInfo = std::make_unique<CardSetInfo>(id);
+  _examAvailable = Exam::IsExamAvailable(*currentCardSetInfo);
   engine::Log::Info("LoadCards(" + id + ")");
   if (currentCardSetInfo->isDemoCardset) {
     HideInstant(buttonQuestion);
@@ -123,7 +125,7 @@ void CardSelector::LoadCards() {
         return;
       }
   } else {
-    ShowHide(buttonQuestion, true);
+    ShowHide(buttonQuestion, _examAvailable);
     ShowHide(buttonSlideShowSmall, true);
     HideInstant(buttonCloseAd);
   }
@@ -354,14 +356,14 @@ void CardSelector::UpdatePrevNextButtons(int cvci, int offset, bool e, bool f) {
 void CardSelector::UpdateExamButton(int cvci, int offset) {
   const StudyCard* card = CardAt(cvci);
   if (card && card->isExamCard && std::abs(offset) <= BUTTONS_OFFSET) {
-    ShowHide(buttonExam, true);
+    ShowHide(buttonExam, _examAvailable);
     ShowHide(buttonQuestion, false);
     ShowHide(buttonSlideShowSmall, false);
-    PlayButtonExamSound();
+    if (_examAvailable) PlayButtonExamSound();
   } else if (std::abs(offset) >= LEAVE_EXAM_CARD_OFFSET) {
     ShowHide(buttonExam, false);
     ShowHide(buttonSlideShowConfirm, false);
-    ShowHide(buttonQuestion, !IsDemoSet());
+    ShowHide(buttonQuestion, !IsDemoSet() && _examAvailable);
     ShowHide(buttonSlideShowSmall, !IsDemoSet());
   }
 }

@@ -152,6 +152,7 @@ class CardSelector : public engine::Component {
 
   engine::Handle<MyLabel> _label;
   int _playCardIdleVar = 20;
+  bool _examAvailable = false;  // the set has enough cards in this language for the exam
 };
 
 }  // namespace app

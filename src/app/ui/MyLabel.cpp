@@ -15,6 +15,7 @@ namespace app {
 void MyLabel::Awake() {
   mVisible = Owner().ActiveSelf();
   RequireLabel();
+  _fontSize = uiLabel->FontSize();
   ApplyScreenWidthPercent();
 }
 
@@ -29,14 +30,26 @@ std::optional<std::string> MyLabel::Text() const {
 }
 
 void MyLabel::SetText(std::string_view text) {
-  if (uiLabel) uiLabel->SetText(std::string(text));
+  if (!uiLabel) return;
+  uiLabel->SetText(std::string(text));
+  FitToScreenWidth();
+}
+
+float MyLabel::ScreenWidthUnits() const {
+  return static_cast<float>(engine::Screen::Width()) * toolkit::UiRoot::GetPixelSizeAdjustment(&uiLabel->Owner());
 }
 
 void MyLabel::ApplyScreenWidthPercent() {
   if (!uiLabel || lineWidthScreenPercent <= 0.01f) return;
-  const float screenWidthUnits =
-      static_cast<float>(engine::Screen::Width()) * toolkit::UiRoot::GetPixelSizeAdjustment(&uiLabel->Owner());
-  uiLabel->SetLineWidth(std::trunc(lineWidthScreenPercent * screenWidthUnits));
+  uiLabel->SetLineWidth(std::trunc(lineWidthScreenPercent * ScreenWidthUnits()));
+}
+
+void MyLabel::FitToScreenWidth() {
+  if (!uiLabel || maxWidthScreenPercent <= 0.01f || _fontSize <= 0) return;
+  uiLabel->SetFontSize(_fontSize);
+  uiLabel->MakePixelPerfect();
+  const float maxWidth = maxWidthScreenPercent * ScreenWidthUnits();
+  if (uiLabel->Width() > maxWidth) uiLabel->SetFontSize(_fontSize * maxWidth / uiLabel->Width());
 }
 
 void MyLabel::ShowHide(bool doVisible) {

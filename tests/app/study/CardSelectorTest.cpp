@@ -254,9 +254,9 @@ TEST_F(StudySceneTest, AOneCardSetShowsNeitherArrowAndStaysOnItsCard) {
 
 TEST_F(StudySceneTest, TheTitleCardOffersTheExamAndSpeaksThePromptOnceUntilTheViewMovesAway) {
   world.WriteSound("Common/EN/Sounds/examQuestion", 1);
-  Open("AnimalsHome", {"dog"});
+  Open("AnimalsHome", {"dog", "cat"});
   Settle();
-  selector->SelectCard(1, Effect::None);
+  selector->SelectCard(2, Effect::None);
   world.Step(60);
   EXPECT_TRUE(selector->buttonExam->ButtonVisible());
   EXPECT_FALSE(selector->buttonQuestion->ButtonVisible());
@@ -273,6 +273,21 @@ TEST_F(StudySceneTest, TheTitleCardOffersTheExamAndSpeaksThePromptOnceUntilTheVi
   moveOff(26);
   EXPECT_FALSE(selector->buttonExam->ButtonVisible());
   EXPECT_TRUE(selector->buttonQuestion->ButtonVisible());
+}
+
+TEST_F(StudySceneTest, ASetWithOneCardInTheLanguageOffersNoExam) {
+  world.WriteSound("Common/EN/Sounds/examQuestion", 1);
+  Open("AnimalsHome", {"dog"});
+  Settle();
+  EXPECT_FALSE(selector->buttonQuestion->ButtonVisible());
+  selector->OnShowExamButton();
+  selector->SelectCard(1, Effect::None);
+  world.Step(60);
+  EXPECT_FALSE(selector->buttonExam->ButtonVisible());
+  EXPECT_EQ(std::count(world.Played().begin(), world.Played().end(), "Common/EN/Sounds/examQuestion"), 0);
+  selector->OnButtonExamClick();
+  world.Step(60);
+  EXPECT_FALSE(selector->buttonExamClicked);
 }
 
 TEST_F(StudySceneTest, TheExamAndSlideShowOffersExcludeEachOtherAndThePromptIsSpokenOncePerCard) {
