@@ -9,6 +9,7 @@
 #include "app/content/ImageAspects.h"
 #include "app/content/MyUtils.h"
 #include "app/content/StudyCards.h"
+#include "app/exam/DebugAutoExamOnOff.h"
 #include "app/localization/Localization_Toolkit.h"
 #include "app/localization/MyLang.h"
 #include "app/localization/MyLocalization.h"
@@ -41,6 +42,7 @@ void ResetProcessState() {
   AppSettings::ResetForTests();
   AppInfo::ResetForTests();
   StudyCards::ResetForTests();
+  DebugAutoExamOnOff::ResetForTests();
   ImageAspects::ResetForTests();
   MyUtils::ResetForTests();
   MyMusic::SetMute(false);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "app/launch/ProcessState.h"
 #include "app/ads/FakeInstalledApps.h"
 #include "app/content/CardSetInfo.h"
 #include "app/exam/Exam.h"
@@ -32,7 +33,7 @@ TEST(ExamContent, EveryLanguageHasItsPraiseAndEverySetItsExamWithTheRewardsArt) 
     if (std::getenv("CI")) FAIL() << "the content tree is missing";
     GTEST_SKIP() << "no built content tree in TAVIMO_CONTENT";
   }
-  core_test::ResetCoreServices();
+  app::ResetProcessState();
   testing_support::TestWorld world({.assetsDir = content});
   app::AppInfo::SetInstalledApps(std::make_shared<core_test::FakeInstalledApps>());
   engine::ResourceStore& resources = world.GetEngine().Resources();
@@ -62,7 +63,7 @@ TEST(ExamContent, EveryLanguageHasItsPraiseAndEverySetItsExamWithTheRewardsArt) 
       EXPECT_TRUE(resources.Resolve(mainCard, Kind::Texture)) << mainCard;
     }
   }
-  core_test::ResetCoreServices();
+  app::ResetProcessState();
 }
 
 }  // namespace
