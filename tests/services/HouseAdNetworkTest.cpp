@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/FramePhases.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "services/HouseAdNetwork.h"
@@ -125,11 +126,11 @@ TEST_F(HouseAdNetworkTest, ShowsOverEverythingTakesEveryTouchAndClosesOnlyOnceTh
   EXPECT_FALSE(network->Showing());
 }
 
-// A back-key listener of the app, polling in Update as the screens do.
-struct BackKeyCounter : engine::Component {
+// A screen of the app beneath, listening to the back key.
+struct BackKeyCounter : engine::Component, engine::BackKeyReceiver {
   int presses = 0;
   std::string_view TypeName() const override { return "BackKeyCounter"; }
-  void Update() override { presses += engine::Input::Current().GetKeyDown(engine::KeyCode::Escape); }
+  void OnBackKey() override { ++presses; }
 };
 
 TEST_F(HouseAdNetworkTest, TheBackKeyNeverReachesTheAppBeneathAndClosesLikeTheCloseControl) {
