@@ -197,7 +197,7 @@ TEST(HouseAdOverlayLayout, PutsALargeCloseControlInTheTopRightCornerAwayFromTheP
   }
 }
 
-TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerOrOpensNothing) {
+TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerAndTakesTheAdvertisementAwayOrOpensNothing) {
   auto ad = LoadInterstitial();
   ad->Show();
   world->Frame();
@@ -207,11 +207,15 @@ TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerOrOpensNothing) 
     Tap(centre);
     EXPECT_TRUE(log.HasLine("* HouseAds: tap on the advertisement of Brennic ignored: nothing to open it with"));
   }
-  std::string clicked;
-  network->onAdClicked = [&](const AdCreative& creative) { clicked = creative.productName; };
-  Tap(centre);
-  EXPECT_EQ(clicked, "Brennic");
   EXPECT_TRUE(network->Showing());
+  std::string clicked;
+  int closed = 0;
+  ad->onClosed = [&] { ++closed; };
+  network->onAdClicked = [&](const AdCreative& creative) { clicked = creative.productName; };
+  Tap(centre);  // before the close control is available, too
+  EXPECT_EQ(clicked, "Brennic");
+  EXPECT_FALSE(network->Showing());
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(HouseAdNetworkTest, AnAdvertisementShowsOnceAndNeverOverAnother) {

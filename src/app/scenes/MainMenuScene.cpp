@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/localization/LanguageButtonInit.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/MainScreenInit.h"
@@ -10,6 +11,7 @@
 #include "app/scenes/DialogLayer.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
+#include "app/scenes/ParentalGateTemplate.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/study/MyDragCamera.h"
 #include "app/study/MyDraggableCamera.h"
@@ -61,6 +63,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
   AddProcessServices(scene);
   AddScreenLog(scene, "MainMenu");
   AddDialogLayer(scene);
+  // The gate before the store page of a house advertisement that the child taps.
+  auto* parentalGate = scene.CreateObject("ParentalGateOpenURL")->AddComponent<ParentalGateOpenURL>();
+  parentalGate->parentalGateTemplate = MakeParentalGateTemplate();
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;
