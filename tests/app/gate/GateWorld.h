@@ -3,6 +3,8 @@
 // localization table) with a dialog layer, the gate's sounds, and an opener object "Opener"
 // that carries a ParentalGateOpenURL with the app's gate template and writes down the gate's
 // messages. Taps go through the canvas's event system at the controls' tap points.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,24 @@ class OutcomeRecorder : public engine::Component {
   }
 };
 
+// A tap on a canvas control by name, at its tap point, through the canvas's event system.
+inline void TapControl(study_test::StudyWorld& world, const std::string& name) {
+  engine::SceneObject* o = world.GetEngine().Find(name);
+  ASSERT_NE(o, nullptr) << name;
+  const auto at = o->GetComponent<canvas::RectTransform>()->TapPointPx();
+  ASSERT_TRUE(at) << name;
+  engine::Input& input = world.GetEngine().GetInput();
+  input.PointerDown(0, *at);
+  world.Step();
+  input.PointerUp(0, *at);
+  world.Step();
+}
+
+// Taps the keypad's buttons of `digits` in their order.
+inline void TapDigits(study_test::StudyWorld& world, const std::string& digits) {
+  for (char d : digits) TapControl(world, std::string("digit") + d);
+}
+
 class GateWorld : public study_test::StudyWorld {
  public:
   GateWorld() {
@@ -65,20 +85,8 @@ class GateWorld : public study_test::StudyWorld {
   app::ParentalGate* Gate() { return GetEngine().FindObjectOfType<app::ParentalGate>(); }
   std::string Entered() { return Gate()->digitsEntered->text; }
 
-  void Tap(const std::string& name) {
-    engine::SceneObject* o = GetEngine().Find(name);
-    ASSERT_NE(o, nullptr) << name;
-    const auto at = o->GetComponent<canvas::RectTransform>()->TapPointPx();
-    ASSERT_TRUE(at) << name;
-    engine::Input& input = GetEngine().GetInput();
-    input.PointerDown(0, *at);
-    Step();
-    input.PointerUp(0, *at);
-    Step();
-  }
-  void TapDigits(const std::string& digits) {
-    for (char d : digits) Tap(std::string("digit") + d);
-  }
+  void Tap(const std::string& name) { TapControl(*this, name); }
+  void TapDigits(const std::string& digits) { gate_test::TapDigits(*this, digits); }
   void Type(const std::string& text) {
     GetEngine().GetInput().Text(text);
     Step();
