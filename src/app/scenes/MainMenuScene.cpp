@@ -3,7 +3,6 @@
 #include <iterator>
 #include <string>
 
-#include "app/gate/ParentalGateOpenURL.h"
 #include "app/localization/LanguageButtonInit.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/MainScreenInit.h"
@@ -11,7 +10,6 @@
 #include "app/scenes/DialogLayer.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
-#include "app/scenes/ParentalGateTemplate.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/study/MyDragCamera.h"
 #include "app/study/MyDraggableCamera.h"
@@ -62,10 +60,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   scene.CreateObject("MainScreenMain")->AddComponent<MainScreenMain>();
   AddProcessServices(scene);
   AddScreenLog(scene, "MainMenu");
-  AddDialogLayer(scene);
-  // The gate before the store page of a house advertisement that the child taps.
-  auto* parentalGate = scene.CreateObject("ParentalGateOpenURL")->AddComponent<ParentalGateOpenURL>();
-  parentalGate->parentalGateTemplate = MakeParentalGateTemplate();
+  AddDialogLayer(scene);  // its gate guards the store page of a house advertisement that is tapped
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;

@@ -1,8 +1,7 @@
 #pragma once
 // The parental gate's test world: the study screen's headless world (fake sounds, the repo's
-// localization table) with a dialog layer, the gate's sounds, and an opener object "Opener"
-// that carries a ParentalGateOpenURL with the app's gate template and writes down the gate's
-// messages. Taps go through the canvas's event system at the controls' tap points.
+// localization table) with a dialog layer and the gate's sounds; the layer's gate opener also
+// writes down the gate's messages. Taps go through the canvas's event system at the controls' tap points.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -68,11 +67,8 @@ class GateWorld : public study_test::StudyWorld {
     for (const char* sound : {"click", "wrong", "pop"}) WriteSound(std::string("Common/Sounds/") + sound, 0.2f);
     {
       engine::Engine::BuildScope scope(GetEngine());
-      app::AddDialogLayer(GetEngine().ActiveScene());
-      engine::SceneObject* o = GetEngine().CreateObject("Opener");
-      opener = o->AddComponent<app::ParentalGateOpenURL>();
-      opener->parentalGateTemplate = app::MakeParentalGateTemplate();
-      outcomes = o->AddComponent<OutcomeRecorder>();
+      opener = app::AddDialogLayer(GetEngine().ActiveScene());
+      outcomes = opener->Owner().AddComponent<OutcomeRecorder>();
     }
     Step();
   }

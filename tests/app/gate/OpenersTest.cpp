@@ -66,7 +66,7 @@ class ForwardRecorder : public engine::Component {
   }
 };
 
-// Beside the link opener on "Opener": a popup opener and a message forwarder, each acting only on
+// Beside the link opener on its object: a popup opener and a message forwarder, each acting only on
 // the outcome of a gate it opened itself.
 class OpenersTest : public ::testing::Test {
  protected:
