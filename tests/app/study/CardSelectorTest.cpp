@@ -30,7 +30,6 @@ using app::MyDraggableCamera;
 using app::StudyCard;
 using Effect = app::CardSelector::SelectionEffect;
 using study_test::StudyWorld;
-using testing_support::PrintTo;
 
 namespace {
 
@@ -356,6 +355,8 @@ TEST_F(StudySceneTest, AResizedWindowIsReLaidWithin31Frames) {
 }  // namespace
 
 namespace {
+
+using testing_support::PrintTo;
 
 // ---- links out and the promotion's close button ----
 
