@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/FramePhases.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "services/HouseAdNetwork.h"
@@ -125,11 +126,11 @@ TEST_F(HouseAdNetworkTest, ShowsOverEverythingTakesEveryTouchAndClosesOnlyOnceTh
   EXPECT_FALSE(network->Showing());
 }
 
-// A back-key listener of the app, polling in Update as the screens do.
-struct BackKeyCounter : engine::Component {
+// A screen of the app beneath, listening to the back key.
+struct BackKeyCounter : engine::Component, engine::BackKeyReceiver {
   int presses = 0;
   std::string_view TypeName() const override { return "BackKeyCounter"; }
-  void Update() override { presses += engine::Input::Current().GetKeyDown(engine::KeyCode::Escape); }
+  void OnBackKey() override { ++presses; }
 };
 
 TEST_F(HouseAdNetworkTest, TheBackKeyNeverReachesTheAppBeneathAndClosesLikeTheCloseControl) {
@@ -196,7 +197,7 @@ TEST(HouseAdOverlayLayout, PutsALargeCloseControlInTheTopRightCornerAwayFromTheP
   }
 }
 
-TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerOrOpensNothing) {
+TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerAndTakesTheAdvertisementAwayOrOpensNothing) {
   auto ad = LoadInterstitial();
   ad->Show();
   world->Frame();
@@ -206,11 +207,15 @@ TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerOrOpensNothing) 
     Tap(centre);
     EXPECT_TRUE(log.HasLine("* HouseAds: tap on the advertisement of Brennic ignored: nothing to open it with"));
   }
-  std::string clicked;
-  network->onAdClicked = [&](const AdCreative& creative) { clicked = creative.productName; };
-  Tap(centre);
-  EXPECT_EQ(clicked, "Brennic");
   EXPECT_TRUE(network->Showing());
+  std::string clicked;
+  int closed = 0;
+  ad->onClosed = [&] { ++closed; };
+  network->onAdClicked = [&](const AdCreative& creative) { clicked = creative.productName; };
+  Tap(centre);  // before the close control is available, too
+  EXPECT_EQ(clicked, "Brennic");
+  EXPECT_FALSE(network->Showing());
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(HouseAdNetworkTest, AnAdvertisementShowsOnceAndNeverOverAnother) {

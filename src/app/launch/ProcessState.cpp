@@ -10,10 +10,10 @@
 #include "app/content/MyUtils.h"
 #include "app/content/StudyCards.h"
 #include "app/exam/DebugAutoExamOnOff.h"
+#include "app/gate/ParentalGateLock.h"
 #include "app/localization/Localization_Toolkit.h"
 #include "app/localization/MyLang.h"
 #include "app/localization/MyLocalization.h"
-#include "app/navigation/BackKeyEvent.h"
 #include "app/navigation/MainCanvas.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/AppVersionHistory.h"
@@ -49,9 +49,9 @@ void ResetProcessState() {
   Localization_Toolkit::ResetForTests();
   MyLocalization::ResetForTests();
   MyLang::ResetForTests();
-  BackKeyEvent::ResetForTests();
   MainCanvas::ResetForTests();
   DialogToolkitCollider::ResetForTests();
+  ParentalGateLock::ResetForTests();
   toolkit::UiCamera::ResetInputState();
 }
 

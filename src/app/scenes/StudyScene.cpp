@@ -4,9 +4,11 @@
 #include <string>
 
 #include "app/content/StudyCardsMain.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/localization/MyLocalizedUIWidget.h"
 #include "app/navigation/BackToMenuWhenClicked.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/DialogLayer.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/StudyCardTemplate.h"
@@ -213,6 +215,7 @@ void BuildStudyScene(engine::Scene& scene) {
   scene.CreateObject("StudyCardsMain")->AddComponent<StudyCardsMain>();
   AddScreenLog(scene, "Study");
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = 0;
+  ParentalGateOpenURL* parentalGate = AddDialogLayer(scene);
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = L::DESIGN_HEIGHT;
@@ -317,6 +320,7 @@ void BuildStudyScene(engine::Scene& scene) {
   selector->infoLabelBottom = infoLabelBottom;
   selector->infoLabelCenter = infoLabelCenter;
   selector->buttonHowToInRussia = howToBuy;
+  selector->parentalGateOpenURL = parentalGate;
   for (auto [button, forward] : {std::pair{prev, false}, std::pair{next, true}}) {
     auto* click = button->Owner().AddComponent<SelectNextClick>();
     click->cardSelector = selector;

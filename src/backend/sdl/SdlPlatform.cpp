@@ -68,6 +68,8 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
   }
 }
 
+// The engine has checked the link against its allow-list; the desktop's opener shows it in the
+// browser or mail program.
 bool SdlPlatform::OpenUrl(std::string_view url) {
   SetFullscreen(false);  // the browser or mail program must not open hidden behind the window
   return _opener.Open(url);
