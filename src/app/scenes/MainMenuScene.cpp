@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/gate/RateNowSign.h"
 #include "app/localization/LanguageButtonInit.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/MainScreenInit.h"
@@ -48,6 +49,11 @@ struct MenuLayout {
   static constexpr Vector2 LANGUAGE_OFFSET{-125, -100};
   static constexpr Vector2 LANGUAGE_SIZE{180, 130};  // the tap area: above 10 % of the height
   static constexpr Vector2 FLAG_SIZE{132, 88};
+  static constexpr Vector2 ABOUT_OFFSET{95, -95};
+  static constexpr float ABOUT_SIZE = 130;
+  static constexpr float ABOUT_HOLD_SECS = 2;  // a grown-up's long press opens the about screen
+  static constexpr Vector2 RATE_SIGN_OFFSET{120, -40};  // beside the about button
+  static constexpr Vector2 RATE_SIGN_SIZE{150, 60};
   static constexpr float BACK_HINT_FONT = 54;
   static constexpr Vector2 BACK_HINT_BAND{1320, 110};
   static constexpr engine::Color BACK_HINT_COLOR{0.20f, 0.12f, 0.05f, 0.88f};  // over the tiles
@@ -65,6 +71,28 @@ void AddDialogCollider(engine::Scene& scene) {
   cover->AddComponent<engine::BoxCollider>()->size = {100000, 100000, 0};
   camera->SetActive(false);
   holder->AddComponent<DialogToolkitCollider>()->colliderCamera = camera;
+}
+
+// The about button of the grown-ups: a long press opens the about screen, a tap shows how; the
+// sign that invites to rate the app sits beside it on its days.
+void AddAboutButton(MenuUiKit& kit, SceneObject* hud, SceneObject* menuCameraObject) {
+  SceneObject* about = kit.Anchored(hud, "buttonAbout", Side::TopLeft, L::ABOUT_OFFSET);
+  kit.Sprite(about, "button_question", {L::ABOUT_SIZE, L::ABOUT_SIZE});
+  MyButton* button = kit.Button(about, {L::ABOUT_SIZE, L::ABOUT_SIZE}, menuCameraObject, "");
+  button->longClickSecs = L::ABOUT_HOLD_SECS;
+  button->functionNameLongClick = "OnButtonAboutLongClick";
+
+  SceneObject* hint = kit.Anchored(hud, "hintMessageLongClick", Side::Center, {0, 0});
+  kit.Text(hint, L::BACK_HINT_FONT, "HINT_LONG_PRESS", 40);
+  kit.Band(kit.Child(hint, "Band", {0, 0}), L::BACK_HINT_BAND, L::BACK_HINT_COLOR, 35);
+  auto* hintButton = hint->AddComponent<MyButton>();
+  hintButton->buttonAlfa = 1;
+  hint->SetActive(false);
+  button->longClickHint = hintButton;
+
+  SceneObject* sign = kit.Child(about, "rateNowSign", L::RATE_SIGN_OFFSET);
+  kit.Sprite(sign, "badge_new", L::RATE_SIGN_SIZE, false, 14);
+  menuCameraObject->AddComponent<RateNowSign>()->rateNowSignImage = sign;
 }
 
 }  // namespace
@@ -104,6 +132,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
                  L::FLAG_SIZE, 12);
   MyButton* languageButton = hudKit.Button(language, L::LANGUAGE_SIZE, menuCameraObject, "");
   language->AddComponent<LanguageButtonInit>()->buttonLanguage = languageButton;
+
+  AddAboutButton(hudKit, hud, menuCameraObject);
 
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
   hudKit.Text(backHint, L::BACK_HINT_FONT, "HINT_BACK_AGAIN_TO_EXIT", 40);

@@ -73,17 +73,6 @@ constexpr SwitchRow SWITCHES[] = {
     {"switchRandomCardOrder", "SETTING_RANDOM_CARD_ORDER", Setting::RandomCardOrder},
 };
 
-// A canvas picture of an atlas sprite.
-std::shared_ptr<canvas::Sprite> CanvasSprite(const toolkit::Atlas& atlas, std::string_view name) {
-  const toolkit::AtlasSprite* s = atlas.GetSprite(name);
-  const auto& texture = atlas.GetTexture();
-  if (!s || !texture) return nullptr;
-  const engine::Rect rect{static_cast<float>(s->rectPx.x),
-                          static_cast<float>(texture->Height() - s->rectPx.y - s->rectPx.height),
-                          static_cast<float>(s->rectPx.width), static_cast<float>(s->rectPx.height)};
-  return canvas::Sprite::Create(texture, rect);
-}
-
 // A rectangle of `size` whose centre is at `centre` from the parent's lower-left corner.
 SceneObject* Box(SceneObject* parent, std::string name, Vector2 centre, Vector2 size) {
   SceneObject* o = parent->CreateChild(std::move(name));
@@ -121,10 +110,10 @@ void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& 
   const Vector2 switchCentre{L::ROW_SIZE.x - 30 - L::SWITCH_SIZE.x / 2, L::ROW_SIZE.y / 2};
   const float knobX = (L::SWITCH_SIZE.x - L::SWITCH_SIZE.y) / 2;
   const Vector2 knobSize{L::KNOB_SIZE, L::KNOB_SIZE};
-  Image(o, "Off", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_off"));
-  Image(o, "KnobOff", switchCentre - Vector2{knobX, 0}, knobSize, CanvasSprite(atlas, "toggle_knob"));
-  canvas::CanvasImage* on = Image(o, "On", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_on"));
-  canvas::CanvasImage* knobOn = Image(o, "KnobOn", switchCentre + Vector2{knobX, 0}, knobSize, CanvasSprite(atlas, "toggle_knob"));
+  Image(o, "Off", switchCentre, L::SWITCH_SIZE, AtlasCanvasSprite(atlas, "toggle_off"));
+  Image(o, "KnobOff", switchCentre - Vector2{knobX, 0}, knobSize, AtlasCanvasSprite(atlas, "toggle_knob"));
+  canvas::CanvasImage* on = Image(o, "On", switchCentre, L::SWITCH_SIZE, AtlasCanvasSprite(atlas, "toggle_on"));
+  canvas::CanvasImage* knobOn = Image(o, "KnobOn", switchCentre + Vector2{knobX, 0}, knobSize, AtlasCanvasSprite(atlas, "toggle_knob"));
   knobOn->SetEnabled(false);
 
   auto* toggle = o->AddComponent<canvas::Toggle>();

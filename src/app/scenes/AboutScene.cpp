@@ -1,0 +1,251 @@
+#include "app/scenes/AboutScene.h"
+
+#include <string>
+#include <vector>
+
+#include "app/ads/AppInfo.h"
+#include "app/gate/About.h"
+#include "app/gate/DoYouLikeThisApp.h"
+#include "app/gate/DoYouLikeThisAppDialog.h"
+#include "app/gate/FacebookOpen.h"
+#include "app/gate/HideRateButtonIfDisliked.h"
+#include "app/localization/LocalizeText.h"
+#include "app/localization/MyLang.h"
+#include "app/navigation/Levels.h"
+#include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/MenuSceneKit.h"
+#include "app/scenes/ProcessServices.h"
+#include "canvas/Canvas.h"
+#include "canvas/CanvasButton.h"
+#include "canvas/CanvasImage.h"
+#include "canvas/CanvasText.h"
+#include "canvas/RectTransform.h"
+#include "canvas/Sprite.h"
+#include "engine/Engine.h"
+#include "engine/ResourceStore.h"
+#include "engine/Scene.h"
+#include "engine/Text.h"
+#include "engine/SceneObject.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "toolkit/Atlas.h"
+
+namespace app {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+// Canvas units; the canvas is 1080 units high on a landscape screen and 1920 wide on a portrait one.
+struct AboutLayout {
+  static constexpr int CAMERA_LAYER = 9;
+  static constexpr Vector2 PANEL{1400, 1000};
+  static constexpr Color PANEL_COLOR{1, 1, 1, 0.9f};
+  static constexpr float HEADER_Y = 880;  // centre of the header row from the panel's bottom
+  static constexpr float ICON_SIZE = 170;
+  static constexpr float ICON_X = 140;
+  static constexpr float TEXT_LEFT = 260;
+  static constexpr float NAME_FONT = 76;
+  static constexpr float VERSION_FONT = 40;
+  static constexpr float CLOSE_SIZE = 120;
+  static constexpr float CLOSE_MARGIN = 30;
+  static constexpr float LINKS_TOP_Y = 690;  // centre of the first row of links
+  static constexpr float LINK_ROW_STEP = 124;
+  static constexpr Vector2 LINK{630, 104};
+  static constexpr float LINK_COLUMN_X[] = {355, 1045};
+  static constexpr float LINK_FONT = 42;
+  static constexpr Color LINK_COLOR{0.96f, 0.55f, 0.12f, 1};
+  static constexpr Color DIM{0, 0, 0, 0.6f};
+  static constexpr Vector2 LIKE_PANEL{1000, 460};
+  static constexpr Vector2 LIKE_BUTTON{320, 110};
+  static constexpr float LIKE_FONT = 56;
+};
+
+using L = AboutLayout;
+
+// A link of the dialog: the button's name, its caption's key and the About handler it calls.
+struct Link {
+  const char* name;
+  const char* key;
+  void (About::*handler)();
+  enum class Shown { Always, RussianOrUkrainian, Russian } shown = Shown::Always;
+};
+
+// The rate button comes last: it may hide when the screen starts, and leaves no gap then.
+constexpr Link LINKS[] = {
+    {"buttonWebsite", "ABOUT_WEBSITE", &About::OnWebsiteClick},
+    {"buttonAllApplications", "ABOUT_ALL_APPS", &About::OnAllApplicationsClick},
+    {"buttonFacebook", "ABOUT_FACEBOOK", nullptr},  // FacebookOpen: the social app first
+    {"buttonYoutube", "ABOUT_YOUTUBE", &About::OnYoutubeClick},
+    {"buttonVKontakte", "ABOUT_VKONTAKTE", &About::OnVKontakteClick, Link::Shown::RussianOrUkrainian},
+    {"buttonPrivacyPolicy", "ABOUT_PRIVACY_POLICY", &About::OnPrivacyPolicyClick},
+    {"buttonEmail", "ABOUT_EMAIL", &About::OnEmailClick},
+    {"buttonPurchase", "ABOUT_FULL_VERSION", &About::OnPurchaseClick},
+    {"buttonHowToBuyInRussia", "ABOUT_HOW_TO_BUY_IN_RUSSIA", &About::HowToBuyInRussia, Link::Shown::Russian},
+    {"buttonRate", "ABOUT_RATE_IT_GOOGLEPLAY", &About::OnRateClick},
+};
+
+bool IsShown(const Link& link) {
+  const LangCode language = MyLang::CurrentLanguage();
+  switch (link.shown) {
+    case Link::Shown::Always: return true;
+    case Link::Shown::RussianOrUkrainian: return language == LangCode::RU || language == LangCode::UK;
+    case Link::Shown::Russian: return language == LangCode::RU;
+  }
+  return true;
+}
+
+// A rectangle of `size` whose centre is at `centre` from the parent's lower-left corner.
+SceneObject* Box(SceneObject* parent, std::string name, Vector2 centre, Vector2 size) {
+  SceneObject* o = parent->CreateChild(std::move(name));
+  canvas::RectTransform& rt = canvas::GetOrAddRect(*o);
+  rt.anchorMin = rt.anchorMax = {0, 0};
+  rt.anchoredPosition = centre;
+  rt.sizeDelta = size;
+  return o;
+}
+
+canvas::CanvasText* Text(SceneObject* parent, std::string name, Vector2 centre, Vector2 size, float fontSize,
+                         Color color, canvas::CanvasText::HorizontalAlign align) {
+  auto* text = Box(parent, std::move(name), centre, size)->AddComponent<canvas::CanvasText>();
+  text->fontSize = fontSize;
+  text->color = color;
+  text->horizontalAlign = align;
+  return text;
+}
+
+canvas::CanvasImage* Picture(SceneObject* parent, std::string name, Vector2 centre, Vector2 size,
+                             std::shared_ptr<canvas::Sprite> sprite) {
+  auto* image = Box(parent, std::move(name), centre, size)->AddComponent<canvas::CanvasImage>();
+  image->sprite = std::move(sprite);
+  image->preserveAspect = true;
+  return image;
+}
+
+// A coloured button with a localized caption; a click plays the click sound and calls `onClick`.
+canvas::CanvasButton* Button(SceneObject* parent, const char* name, const char* key, Vector2 centre, Vector2 size,
+                             engine::AudioSource* sound, std::function<void()> onClick) {
+  SceneObject* o = Box(parent, name, centre, size);
+  o->AddComponent<canvas::CanvasImage>()->color = L::LINK_COLOR;
+  canvas::CanvasText* caption = Text(o, "Caption", {size.x / 2, size.y / 2}, {size.x - 30, size.y}, L::LINK_FONT,
+                                     Color::White(), canvas::CanvasText::HorizontalAlign::Center);
+  caption->Owner().AddComponent<LocalizeText>()->key = key;
+  auto* button = o->AddComponent<canvas::CanvasButton>();
+  button->onClick.AddListener([sound, onClick = std::move(onClick)] {
+    if (sound) sound->Play();
+    if (onClick) onClick();
+  });
+  return button;
+}
+
+std::shared_ptr<canvas::Sprite> TextureSprite(std::string_view path) {
+  auto texture = engine::Engine::Current().Resources().LoadTexture(path);
+  return texture ? canvas::Sprite::Create(std::move(texture), {}) : nullptr;
+}
+
+void AddHeader(SceneObject* panel, About* about, const std::shared_ptr<canvas::Sprite>& closeSprite) {
+  Picture(panel, "AppIcon", {L::ICON_X, L::HEADER_Y}, {L::ICON_SIZE, L::ICON_SIZE},
+          TextureSprite("AdIcons/" + std::string(AppInfo::IdName(AppInfo::Id()))))
+      ->raycastTarget = false;
+  const Vector2 textSize{L::PANEL.x - L::TEXT_LEFT - L::CLOSE_SIZE - 2 * L::CLOSE_MARGIN, 90};
+  const float textX = L::TEXT_LEFT + textSize.x / 2;
+  about->labelAppName = Text(panel, "labelAppName", {textX, L::HEADER_Y + 35}, textSize, L::NAME_FONT, MenuLook::INK,
+                             canvas::CanvasText::HorizontalAlign::Left);
+  about->labelVersion = Text(panel, "labelVersion", {textX, L::HEADER_Y - 50}, textSize, L::VERSION_FONT,
+                             MenuLook::INK, canvas::CanvasText::HorizontalAlign::Left);
+  const Vector2 closeCentre = L::PANEL - Vector2{L::CLOSE_MARGIN + L::CLOSE_SIZE / 2, L::CLOSE_MARGIN + L::CLOSE_SIZE / 2};
+  Picture(panel, "buttonClose", closeCentre, {L::CLOSE_SIZE, L::CLOSE_SIZE}, closeSprite)
+      ->Owner()
+      .AddComponent<canvas::CanvasButton>()
+      ->onClick.AddListener([about = engine::Handle<About>(about)] {
+        if (about) about->CloseDialog();
+      });
+}
+
+void AddLinks(SceneObject* panel, About* about, engine::AudioSource* sound) {
+  const engine::Handle<About> handle(about);
+  int slot = 0;
+  for (const Link& link : LINKS) {
+    if (!IsShown(link)) continue;
+    const Vector2 centre{L::LINK_COLUMN_X[slot % 2], L::LINKS_TOP_Y - L::LINK_ROW_STEP * static_cast<float>(slot / 2)};
+    ++slot;
+    std::function<void()> onClick;
+    if (link.handler)
+      onClick = [handle, handler = link.handler] {
+        if (handle) (handle.Get()->*handler)();
+      };
+    canvas::CanvasButton* button = Button(panel, link.name, link.key, centre, L::LINK, sound, std::move(onClick));
+    if (!link.handler) {  // on the button, so that only its own gate's answer opens the page
+      auto* facebook = button->Owner().AddComponent<FacebookOpen>();
+      button->onClick.AddListener([opener = engine::Handle<FacebookOpen>(facebook)] {
+        if (opener) opener->OpenFacebook();
+      });
+    }
+    if (link.handler == &About::OnRateClick) button->Owner().AddComponent<HideRateButtonIfDisliked>();
+  }
+}
+
+// The like question over the dialog: a dimmed cover that takes every tap, a question and two
+// answers. "Yes" also brings the rate button in at once.
+void AddLikeDialog(SceneObject* canvasObject, SceneObject* panel, engine::AudioSource* sound) {
+  SceneObject* dialog = canvasObject->CreateChild("likeDialog");
+  canvas::GetOrAddRect(*dialog).StretchToParent();
+  dialog->AddComponent<canvas::CanvasImage>()->color = L::DIM;
+  SceneObject* box = dialog->CreateChild("Box");
+  canvas::GetOrAddRect(*box).sizeDelta = L::LIKE_PANEL;
+  box->AddComponent<canvas::CanvasImage>()->color = Color{1, 1, 1, 1};
+  auto* question = Text(box, "labelQuestion", {L::LIKE_PANEL.x / 2, L::LIKE_PANEL.y - 140},
+                        {L::LIKE_PANEL.x - 80, 200}, L::LIKE_FONT, MenuLook::INK,
+                        canvas::CanvasText::HorizontalAlign::Center);
+  question->SetText(engine::Format(MyLang::Get("LIKE_QUESTION"), {MyLang::Get("APPNAME:" + AppInfo::AppNameExt())}));
+  auto* answers = dialog->AddComponent<DoYouLikeThisAppDialog>();
+  const engine::Handle<DoYouLikeThisAppDialog> handle(answers);
+  const engine::Handle<SceneObject> dialogHandle(dialog), panelHandle(panel);
+  const float y = 110;
+  Button(box, "buttonYes", "YES", {L::LIKE_PANEL.x / 2 - 200, y}, L::LIKE_BUTTON, sound, [=] {
+    if (handle) handle->YesPressed();
+    if (panelHandle)
+      if (SceneObject* rate = panelHandle->Find("buttonRate")) rate->SetActive(true);
+    if (dialogHandle) dialogHandle->SetActive(false);
+  });
+  Button(box, "buttonNo", "NO", {L::LIKE_PANEL.x / 2 + 200, y}, L::LIKE_BUTTON, sound, [=] {
+    if (handle) handle->NoPressed();
+    if (dialogHandle) dialogHandle->SetActive(false);
+  });
+  dialog->SetActive(false);
+  auto* asker = canvasObject->AddComponent<DoYouLikeThisApp>();
+  asker->dialog = dialog;
+}
+
+}  // namespace
+
+void BuildAboutScene(engine::Scene& scene) {
+  scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = Levels::MainMenu;
+  AddScreenLog(scene, "About");
+
+  SceneObject* cameraObject = scene.CreateObject("AboutCamera");
+  cameraObject->SetTag("MainCamera");
+  AddUiCamera(cameraObject, L::CAMERA_LAYER, 0, engine::Camera::ClearFlags::SolidColor);
+  cameraObject->AddComponent<engine::AudioListener>();
+  auto* sound = cameraObject->AddComponent<engine::AudioSource>();
+  sound->clip = engine::Engine::Current().Resources().LoadAudio(MenuLook::CLICK_SOUND);
+
+  SceneObject* canvasObject = scene.CreateObject("Canvas");
+  auto* surface = canvasObject->AddComponent<canvas::Canvas>();
+  surface->referenceResolution = {1920, static_cast<float>(MenuLook::DESIGN_HEIGHT)};
+  const Vector2 screen = engine::Engine::Current().ScreenSizePx();
+  surface->matchWidthOrHeight = screen.x >= screen.y ? 1.0f : 0.0f;  // the dialog fits either way
+
+  SceneObject* panel = canvasObject->CreateChild("About");
+  canvas::GetOrAddRect(*panel).sizeDelta = L::PANEL;
+  panel->AddComponent<canvas::CanvasImage>()->color = L::PANEL_COLOR;
+  auto* about = panel->AddComponent<About>();
+  const auto atlas = toolkit::Atlas::Load("UI");
+  AddHeader(panel, about, atlas ? AtlasCanvasSprite(*atlas, "button_close") : nullptr);
+  AddLinks(panel, about, sound);
+  AddLikeDialog(canvasObject, panel, sound);
+}
+
+}  // namespace app
