@@ -26,7 +26,7 @@ class HouseAdNetworkTest : public ::testing::Test {
     backend.renderer = std::move(recording);
     world = std::make_unique<engine::Engine>(std::move(backend), engine::EngineConfig{});
     network = world->CreateObject("MyAdmob")->AddComponent<HouseAdNetwork>();
-    network->inventory = {{"Brennic", {"AdIcons/Missing", "AdIcons/Brennic"}}};
+    network->inventory = {{"Brennic", {"AdIcons/Missing", "AdIcons/Brennic"}, "Brennic"}};
     network->loadPicture = [this](std::string_view path) -> std::shared_ptr<engine::Texture> {
       if (path == "AdIcons/Missing") return nullptr;
       engine::Image image;
@@ -87,7 +87,7 @@ TEST_F(HouseAdNetworkTest, FailsToLoadWithoutAUnitOrWithoutAPicture) {
     EXPECT_FALSE(ad);
     codes.push_back(e->code);
   });
-  network->inventory = {{"Kirrun", {"AdIcons/Missing"}}};
+  network->inventory = {{"Kirrun", {"AdIcons/Missing"}, "Kirrun"}};
   network->LoadRewarded("unit", [&](auto ad, auto e) {
     EXPECT_FALSE(ad);
     codes.push_back(e->code);

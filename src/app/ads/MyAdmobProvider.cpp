@@ -6,6 +6,7 @@
 #include "app/ads/AppInfo.h"
 #include "app/analytics/AM.h"
 #include "app/analytics/FBA.h"
+#include "app/localization/MyLang.h"
 #include "app/settings/AppSettings.h"
 #include "app/ui/MyMusic.h"
 #include "engine/Engine.h"
@@ -39,7 +40,7 @@ std::vector<services::AdCreative> Inventory() {
   std::vector<services::AdCreative> inventory;
   for (ID id : AppInfo::CrossPromoIdsList()) {
     const std::string name(AppInfo::IdName(id));
-    inventory.push_back({name, {"AdIcons/" + name, "zMoreApps/Icons/z" + SetWord(name)}});
+    inventory.push_back({name, {"AdIcons/" + name, "zMoreApps/Icons/z" + SetWord(name)}, name});
   }
   return inventory;
 }
@@ -122,6 +123,16 @@ void MyAdmobProvider::Start() {
 
 void MyAdmobProvider::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  if (_languageListener) MyLang::OnLanguageChanged().Remove(*_languageListener);
+  _languageListener.reset();
+}
+
+void MyAdmobProvider::LabelInventory() {
+  if (!_network) return;
+  _network->adMark = MyLang::Get("AD_MARK");
+  for (services::AdCreative& creative : _network->inventory)
+    if (const auto id = AppInfo::ParseId(creative.productName))
+      if (const AppInfo* product = AppInfo::Get(*id)) creative.displayName = product->getLocalizedAppName();
 }
 
 void MyAdmobProvider::Initialize() {
@@ -131,6 +142,8 @@ void MyAdmobProvider::Initialize() {
 
   _network = Owner().AddComponent<services::HouseAdNetwork>();
   _network->inventory = Inventory();
+  LabelInventory();
+  _languageListener = MyLang::OnLanguageChanged().Add([this] { LabelInventory(); });
   _network->SetEventsOnMainThread(true);
   services::AdRequestConfiguration configuration;
   configuration.tagForChildDirectedTreatment = true;

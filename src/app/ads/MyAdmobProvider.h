@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ads/IMyAdProvider.h"
+#include "app/localization/ChangeEvent.h"
 #include "engine/Component.h"
 #include "services/HouseAdNetwork.h"
 
@@ -49,6 +50,8 @@ class MyAdmobProvider : public engine::Component, public IMyAdProvider {
  private:
   static void SetAdmobIds();
   void Initialize();
+  // The advertisement mark and the products' names in the current language.
+  void LabelInventory();
   void OnInterstitialLoaded(std::shared_ptr<services::HouseInterstitialAd> ad, std::optional<services::AdError> error);
   void OnRewardedLoaded(std::shared_ptr<services::HouseRewardedAd> ad, std::optional<services::AdError> error);
 
@@ -60,6 +63,7 @@ class MyAdmobProvider : public engine::Component, public IMyAdProvider {
   std::shared_ptr<services::HouseInterstitialAd> interstitialAd;
   std::shared_ptr<services::HouseRewardedAd> rewardedAd;
   services::HouseAdNetwork* _network = nullptr;  // on this object
+  std::optional<ChangeEvent::ListenerId> _languageListener;
 };
 
 }  // namespace app
