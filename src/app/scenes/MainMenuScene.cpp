@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/ads/AdControl.h"
 #include "app/gate/RateNowSign.h"
 #include "app/localization/LanguageButtonInit.h"
 #include "app/localization/MyLang.h"
@@ -95,6 +96,30 @@ void AddAboutButton(MenuUiKit& kit, SceneObject* hud, SceneObject* menuCameraObj
   menuCameraObject->AddComponent<RateNowSign>()->rateNowSignImage = sign;
 }
 
+// The promotion tiles of the sibling products at the end of the row, and the band that keeps the
+// row's margin after the last tile (a drag begun there moves the row too).
+void AddCrossPromotion(SceneObject* row, SceneObject* tiles, const MenuTileShared& shared) {
+  constexpr float LAST_TILE_X = MenuTileLook::CELL_WIDTH * (std::size(L::CARD_SETS) - 1);
+  constexpr Vector2 FILLER_SIZE{MenuTileLook::SIZE.x + 2 * L::ROW_MARGIN, MenuTileLook::SIZE.y};
+  SceneObject* filler = shared.kit.Child(tiles, "FilmFillerRight", {LAST_TILE_X, 0});
+  shared.kit.Band(filler, FILLER_SIZE, engine::Color{1, 1, 1, 0}, 0);
+  filler->AddComponent<engine::BoxCollider>()->size = {FILLER_SIZE.x, FILLER_SIZE.y, 0};
+  filler->AddComponent<MyDragCamera>()->draggableCamera = shared.menuCamera;
+
+  auto* ads = row->AddComponent<AdControl>();
+  ads->FilmFillerRight = filler;
+  ads->labelHint = shared.labelHint;
+  ads->adShowMode = AdControl::AdShowMode::AdFilmSingleApp;
+  // The template outlives this recipe: it builds with a kit of its own.
+  ads->adCardTemplate = [hint = engine::Handle<toolkit::Label>(shared.labelHint),
+                         camera = engine::Handle<MyDraggableCamera>(shared.menuCamera),
+                         clip = shared.pressClip](SceneObject* parent, const std::string& name) {
+    MenuUiKit kit(L::TILE_LAYER, nullptr);
+    const MenuTileShared adShared{kit, hint.Get(), camera.Get(), clip, nullptr, nullptr};
+    return BuildMenuAdTile(adShared, parent, name);
+  };
+}
+
 }  // namespace
 
 void BuildMainMenuScene(engine::Scene& scene) {
@@ -173,6 +198,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   const auto stars = AtlasSpriteTextures({"star_empty", "star_filled"});
   const MenuTileShared shared{tileKit, labelHint, dragCamera, MakeMenuTilePressClip(), stars[0], stars[1]};
   for (const char* id : L::CARD_SETS) BuildMenuTile(shared, row, id);
+  AddCrossPromotion(row, tiles, shared);
 }
 
 std::vector<std::string> MainMenuPictures() {
