@@ -1,8 +1,10 @@
 #include "app/scenes/AboutScene.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "app/ads/AdBlock.h"
 #include "app/ads/AppInfo.h"
 #include "app/gate/About.h"
 #include "app/gate/DoYouLikeThisApp.h"
@@ -38,8 +40,9 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
-// Canvas units; the canvas is 1080 units high on a landscape screen and 1920 wide on a portrait one.
+// Canvas units: the panel and its margin fit the screen.
 struct AboutLayout {
+  static constexpr float SCREEN_MARGIN = 40;
   static constexpr int CAMERA_LAYER = 9;
   static constexpr Vector2 PANEL{1400, 1000};
   static constexpr Color PANEL_COLOR{1, 1, 1, 0.9f};
@@ -51,11 +54,20 @@ struct AboutLayout {
   static constexpr float VERSION_FONT = 40;
   static constexpr float CLOSE_SIZE = 120;
   static constexpr float CLOSE_MARGIN = 30;
-  static constexpr float LINKS_TOP_Y = 690;  // centre of the first row of links
-  static constexpr float LINK_ROW_STEP = 124;
-  static constexpr Vector2 LINK{630, 104};
-  static constexpr float LINK_COLUMN_X[] = {355, 1045};
-  static constexpr float LINK_FONT = 42;
+  static constexpr float LINKS_TOP_Y = 700;  // centre of the first row of links
+  static constexpr float LINK_ROW_STEP = 120;
+  static constexpr Vector2 LINK{420, 106};
+  static constexpr float LINK_COLUMN_X[] = {250, 700, 1150};
+  static constexpr float LINK_FONT = 34;  // two lines fit a button
+  // The sibling products' blocks along the bottom.
+  static constexpr float BLOCKS_Y = 135;  // centre of a block
+  static constexpr float BLOCK_STEP = 250;
+  static constexpr Vector2 BLOCK{230, 210};
+  static constexpr float BLOCK_ICON = 130;
+  static constexpr float BLOCK_FONT = 34;
+  static constexpr Vector2 AD_TAG{120, 40};
+  static constexpr float AD_TAG_FONT = 26;
+  static constexpr Color AD_TAG_COLOR{1.0f, 0.82f, 0.10f, 1};
   static constexpr Color LINK_COLOR{0.96f, 0.55f, 0.12f, 1};
   static constexpr Color DIM{0, 0, 0, 0.6f};
   static constexpr Vector2 LIKE_PANEL{1000, 460};
@@ -169,7 +181,7 @@ void AddLinks(SceneObject* panel, About* about, engine::AudioSource* sound) {
   int slot = 0;
   for (const Link& link : LINKS) {
     if (!IsShown(link)) continue;
-    const Vector2 centre{L::LINK_COLUMN_X[slot % 2], L::LINKS_TOP_Y - L::LINK_ROW_STEP * static_cast<float>(slot / 2)};
+    const Vector2 centre{L::LINK_COLUMN_X[slot % 3], L::LINKS_TOP_Y - L::LINK_ROW_STEP * static_cast<float>(slot / 3)};
     ++slot;
     std::function<void()> onClick;
     if (link.handler)
@@ -184,6 +196,41 @@ void AddLinks(SceneObject* panel, About* about, engine::AudioSource* sound) {
       });
     }
     if (link.handler == &About::OnRateClick) button->Owner().AddComponent<HideRateButtonIfDisliked>();
+  }
+}
+
+// The maker's other apps, each an advertisement: icon, name and the "Ad" mark.
+constexpr AppInfo::ID PROMOTED[] = {AppInfo::ID::Kirrun, AppInfo::ID::Solvey, AppInfo::ID::Brennic,
+                                    AppInfo::ID::Fandrow, AppInfo::ID::Yoskel};
+
+void AddAdBlocks(SceneObject* panel, engine::AudioSource* sound) {
+  const int count = static_cast<int>(std::size(PROMOTED));
+  float x = L::PANEL.x / 2 - L::BLOCK_STEP * static_cast<float>(count - 1) / 2;
+  for (const AppInfo::ID id : PROMOTED) {
+    SceneObject* o = Box(panel, "adBlock" + std::string(AppInfo::IdName(id)), {x, L::BLOCKS_Y}, L::BLOCK);
+    x += L::BLOCK_STEP;
+    o->AddComponent<canvas::CanvasImage>()->color = Color{1, 1, 1, 0};  // the tap area
+    auto* block = o->AddComponent<AdBlock>();
+    block->appId = id;
+    const float iconY = L::BLOCK.y - L::BLOCK_ICON / 2;
+    block->appIcon = Picture(o, "Icon", {L::BLOCK.x / 2, iconY}, {L::BLOCK_ICON, L::BLOCK_ICON}, nullptr);
+    block->appIcon->raycastTarget = false;
+    block->appLabel = Text(o, "Name", {L::BLOCK.x / 2, 30}, {L::BLOCK.x, 60}, L::BLOCK_FONT, MenuLook::INK,
+                           canvas::CanvasText::HorizontalAlign::Center);
+    const Vector2 tagCentre{L::BLOCK.x / 2 - L::BLOCK_ICON / 2 + L::AD_TAG.x / 2 - 20, iconY + L::BLOCK_ICON / 2 - 10};
+    SceneObject* tag = Box(o, "adSign", tagCentre, L::AD_TAG);
+    tag->AddComponent<canvas::CanvasImage>()->color = L::AD_TAG_COLOR;
+    tag->GetComponent<canvas::CanvasImage>()->raycastTarget = false;
+    Text(tag, "Text", {L::AD_TAG.x / 2, L::AD_TAG.y / 2}, L::AD_TAG, L::AD_TAG_FONT, MenuLook::INK,
+         canvas::CanvasText::HorizontalAlign::Center)
+        ->Owner()
+        .AddComponent<LocalizeText>()
+        ->key = "AD_MARK";
+    auto* button = o->AddComponent<canvas::CanvasButton>();
+    button->onClick.AddListener([sound, handle = engine::Handle<AdBlock>(block)] {
+      if (sound) sound->Play();
+      if (handle) handle->OpenAppUrl();
+    });
   }
 }
 
@@ -234,9 +281,11 @@ void BuildAboutScene(engine::Scene& scene) {
 
   SceneObject* canvasObject = scene.CreateObject("Canvas");
   auto* surface = canvasObject->AddComponent<canvas::Canvas>();
-  surface->referenceResolution = {1920, static_cast<float>(MenuLook::DESIGN_HEIGHT)};
+  // The dialog with a margin fills the screen's height, or its width on a narrower screen.
+  surface->referenceResolution = L::PANEL + Vector2{L::SCREEN_MARGIN, L::SCREEN_MARGIN} * 2;
   const Vector2 screen = engine::Engine::Current().ScreenSizePx();
-  surface->matchWidthOrHeight = screen.x >= screen.y ? 1.0f : 0.0f;  // the dialog fits either way
+  const Vector2 fit = surface->referenceResolution;
+  surface->matchWidthOrHeight = screen.x * fit.y >= screen.y * fit.x ? 1.0f : 0.0f;
 
   SceneObject* panel = canvasObject->CreateChild("About");
   canvas::GetOrAddRect(*panel).sizeDelta = L::PANEL;
@@ -245,6 +294,7 @@ void BuildAboutScene(engine::Scene& scene) {
   const auto atlas = toolkit::Atlas::Load("UI");
   AddHeader(panel, about, atlas ? AtlasCanvasSprite(*atlas, "button_close") : nullptr);
   AddLinks(panel, about, sound);
+  AddAdBlocks(panel, sound);
   AddLikeDialog(canvasObject, panel, sound);
 }
 
