@@ -15,6 +15,7 @@
 #include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/CanvasDialogKit.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/ProcessServices.h"
 #include "canvas/Canvas.h"
@@ -26,8 +27,8 @@
 #include "engine/Engine.h"
 #include "engine/ResourceStore.h"
 #include "engine/Scene.h"
-#include "engine/Text.h"
 #include "engine/SceneObject.h"
+#include "engine/Text.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "toolkit/Atlas.h"
@@ -67,9 +68,6 @@ struct AboutLayout {
   static constexpr float BLOCK_FONT = 34;
   static constexpr Vector2 AD_TAG{120, 40};
   static constexpr float AD_TAG_FONT = 26;
-  static constexpr Color AD_TAG_COLOR{1.0f, 0.82f, 0.10f, 1};
-  static constexpr Color LINK_COLOR{0.96f, 0.55f, 0.12f, 1};
-  static constexpr Color DIM{0, 0, 0, 0.6f};
   static constexpr Vector2 LIKE_PANEL{1000, 460};
   static constexpr Vector2 LIKE_BUTTON{320, 110};
   static constexpr float LIKE_FONT = 56;
@@ -109,66 +107,25 @@ bool IsShown(const Link& link) {
   return true;
 }
 
-// A rectangle of `size` whose centre is at `centre` from the parent's lower-left corner.
-SceneObject* Box(SceneObject* parent, std::string name, Vector2 centre, Vector2 size) {
-  SceneObject* o = parent->CreateChild(std::move(name));
-  canvas::RectTransform& rt = canvas::GetOrAddRect(*o);
-  rt.anchorMin = rt.anchorMax = {0, 0};
-  rt.anchoredPosition = centre;
-  rt.sizeDelta = size;
-  return o;
-}
+using K = CanvasDialogKit;
 
-canvas::CanvasText* Text(SceneObject* parent, std::string name, Vector2 centre, Vector2 size, float fontSize,
-                         Color color, canvas::CanvasText::HorizontalAlign align) {
-  auto* text = Box(parent, std::move(name), centre, size)->AddComponent<canvas::CanvasText>();
-  text->fontSize = fontSize;
-  text->color = color;
-  text->horizontalAlign = align;
-  return text;
-}
-
-canvas::CanvasImage* Picture(SceneObject* parent, std::string name, Vector2 centre, Vector2 size,
-                             std::shared_ptr<canvas::Sprite> sprite) {
-  auto* image = Box(parent, std::move(name), centre, size)->AddComponent<canvas::CanvasImage>();
-  image->sprite = std::move(sprite);
-  image->preserveAspect = true;
-  return image;
-}
-
-// A coloured button with a localized caption; a click plays the click sound and calls `onClick`.
 canvas::CanvasButton* Button(SceneObject* parent, const char* name, const char* key, Vector2 centre, Vector2 size,
                              engine::AudioSource* sound, std::function<void()> onClick) {
-  SceneObject* o = Box(parent, name, centre, size);
-  o->AddComponent<canvas::CanvasImage>()->color = L::LINK_COLOR;
-  canvas::CanvasText* caption = Text(o, "Caption", {size.x / 2, size.y / 2}, {size.x - 30, size.y}, L::LINK_FONT,
-                                     Color::White(), canvas::CanvasText::HorizontalAlign::Center);
-  caption->Owner().AddComponent<LocalizeText>()->key = key;
-  auto* button = o->AddComponent<canvas::CanvasButton>();
-  button->onClick.AddListener([sound, onClick = std::move(onClick)] {
-    if (sound) sound->Play();
-    if (onClick) onClick();
-  });
-  return button;
-}
-
-std::shared_ptr<canvas::Sprite> TextureSprite(std::string_view path) {
-  auto texture = engine::Engine::Current().Resources().LoadTexture(path);
-  return texture ? canvas::Sprite::Create(std::move(texture), {}) : nullptr;
+  return K::Button(parent, name, key, centre, size, L::LINK_FONT, sound, std::move(onClick));
 }
 
 void AddHeader(SceneObject* panel, About* about, const std::shared_ptr<canvas::Sprite>& closeSprite) {
-  Picture(panel, "AppIcon", {L::ICON_X, L::HEADER_Y}, {L::ICON_SIZE, L::ICON_SIZE},
-          TextureSprite("AdIcons/" + std::string(AppInfo::IdName(AppInfo::Id()))))
+  K::Picture(panel, "AppIcon", {L::ICON_X, L::HEADER_Y}, {L::ICON_SIZE, L::ICON_SIZE},
+          K::TextureSprite("AdIcons/" + std::string(AppInfo::IdName(AppInfo::Id()))))
       ->raycastTarget = false;
   const Vector2 textSize{L::PANEL.x - L::TEXT_LEFT - L::CLOSE_SIZE - 2 * L::CLOSE_MARGIN, 90};
   const float textX = L::TEXT_LEFT + textSize.x / 2;
-  about->labelAppName = Text(panel, "labelAppName", {textX, L::HEADER_Y + 35}, textSize, L::NAME_FONT, MenuLook::INK,
+  about->labelAppName = K::Text(panel, "labelAppName", {textX, L::HEADER_Y + 35}, textSize, L::NAME_FONT, MenuLook::INK,
                              canvas::CanvasText::HorizontalAlign::Left);
-  about->labelVersion = Text(panel, "labelVersion", {textX, L::HEADER_Y - 50}, textSize, L::VERSION_FONT,
+  about->labelVersion = K::Text(panel, "labelVersion", {textX, L::HEADER_Y - 50}, textSize, L::VERSION_FONT,
                              MenuLook::INK, canvas::CanvasText::HorizontalAlign::Left);
   const Vector2 closeCentre = L::PANEL - Vector2{L::CLOSE_MARGIN + L::CLOSE_SIZE / 2, L::CLOSE_MARGIN + L::CLOSE_SIZE / 2};
-  Picture(panel, "buttonClose", closeCentre, {L::CLOSE_SIZE, L::CLOSE_SIZE}, closeSprite)
+  K::Picture(panel, "buttonClose", closeCentre, {L::CLOSE_SIZE, L::CLOSE_SIZE}, closeSprite)
       ->Owner()
       .AddComponent<canvas::CanvasButton>()
       ->onClick.AddListener([about = engine::Handle<About>(about)] {
@@ -207,21 +164,21 @@ void AddAdBlocks(SceneObject* panel, engine::AudioSource* sound) {
   const int count = static_cast<int>(std::size(PROMOTED));
   float x = L::PANEL.x / 2 - L::BLOCK_STEP * static_cast<float>(count - 1) / 2;
   for (const AppInfo::ID id : PROMOTED) {
-    SceneObject* o = Box(panel, "adBlock" + std::string(AppInfo::IdName(id)), {x, L::BLOCKS_Y}, L::BLOCK);
+    SceneObject* o = K::Box(panel, "adBlock" + std::string(AppInfo::IdName(id)), {x, L::BLOCKS_Y}, L::BLOCK);
     x += L::BLOCK_STEP;
     o->AddComponent<canvas::CanvasImage>()->color = Color{1, 1, 1, 0};  // the tap area
     auto* block = o->AddComponent<AdBlock>();
     block->appId = id;
     const float iconY = L::BLOCK.y - L::BLOCK_ICON / 2;
-    block->appIcon = Picture(o, "Icon", {L::BLOCK.x / 2, iconY}, {L::BLOCK_ICON, L::BLOCK_ICON}, nullptr);
+    block->appIcon = K::Picture(o, "Icon", {L::BLOCK.x / 2, iconY}, {L::BLOCK_ICON, L::BLOCK_ICON}, nullptr);
     block->appIcon->raycastTarget = false;
-    block->appLabel = Text(o, "Name", {L::BLOCK.x / 2, 30}, {L::BLOCK.x, 60}, L::BLOCK_FONT, MenuLook::INK,
+    block->appLabel = K::Text(o, "Name", {L::BLOCK.x / 2, 30}, {L::BLOCK.x, 60}, L::BLOCK_FONT, MenuLook::INK,
                            canvas::CanvasText::HorizontalAlign::Center);
     const Vector2 tagCentre{L::BLOCK.x / 2 - L::BLOCK_ICON / 2 + L::AD_TAG.x / 2 - 20, iconY + L::BLOCK_ICON / 2 - 10};
-    SceneObject* tag = Box(o, "adSign", tagCentre, L::AD_TAG);
-    tag->AddComponent<canvas::CanvasImage>()->color = L::AD_TAG_COLOR;
+    SceneObject* tag = K::Box(o, "adSign", tagCentre, L::AD_TAG);
+    tag->AddComponent<canvas::CanvasImage>()->color = DialogLook::AD_MARK;
     tag->GetComponent<canvas::CanvasImage>()->raycastTarget = false;
-    Text(tag, "Text", {L::AD_TAG.x / 2, L::AD_TAG.y / 2}, L::AD_TAG, L::AD_TAG_FONT, MenuLook::INK,
+    K::Text(tag, "Text", {L::AD_TAG.x / 2, L::AD_TAG.y / 2}, L::AD_TAG, L::AD_TAG_FONT, MenuLook::INK,
          canvas::CanvasText::HorizontalAlign::Center)
         ->Owner()
         .AddComponent<LocalizeText>()
@@ -237,13 +194,11 @@ void AddAdBlocks(SceneObject* panel, engine::AudioSource* sound) {
 // The like question over the dialog: a dimmed cover that takes every tap, a question and two
 // answers. "Yes" also brings the rate button in at once.
 void AddLikeDialog(SceneObject* canvasObject, SceneObject* panel, engine::AudioSource* sound) {
-  SceneObject* dialog = canvasObject->CreateChild("likeDialog");
-  canvas::GetOrAddRect(*dialog).StretchToParent();
-  dialog->AddComponent<canvas::CanvasImage>()->color = L::DIM;
+  SceneObject* dialog = K::DimmedCover(canvasObject, "likeDialog");
   SceneObject* box = dialog->CreateChild("Box");
   canvas::GetOrAddRect(*box).sizeDelta = L::LIKE_PANEL;
   box->AddComponent<canvas::CanvasImage>()->color = Color{1, 1, 1, 1};
-  auto* question = Text(box, "labelQuestion", {L::LIKE_PANEL.x / 2, L::LIKE_PANEL.y - 140},
+  auto* question = K::Text(box, "labelQuestion", {L::LIKE_PANEL.x / 2, L::LIKE_PANEL.y - 140},
                         {L::LIKE_PANEL.x - 80, 200}, L::LIKE_FONT, MenuLook::INK,
                         canvas::CanvasText::HorizontalAlign::Center);
   question->SetText(engine::Format(MyLang::Get("LIKE_QUESTION"), {MyLang::Get("APPNAME:" + AppInfo::AppNameExt())}));
@@ -261,7 +216,6 @@ void AddLikeDialog(SceneObject* canvasObject, SceneObject* panel, engine::AudioS
     if (handle) handle->NoPressed();
     if (dialogHandle) dialogHandle->SetActive(false);
   });
-  dialog->SetActive(false);
   auto* asker = canvasObject->AddComponent<DoYouLikeThisApp>();
   asker->dialog = dialog;
 }
@@ -279,13 +233,8 @@ void BuildAboutScene(engine::Scene& scene) {
   auto* sound = cameraObject->AddComponent<engine::AudioSource>();
   sound->clip = engine::Engine::Current().Resources().LoadAudio(MenuLook::CLICK_SOUND);
 
-  SceneObject* canvasObject = scene.CreateObject("Canvas");
-  auto* surface = canvasObject->AddComponent<canvas::Canvas>();
-  // The dialog with a margin fills the screen's height, or its width on a narrower screen.
-  surface->referenceResolution = L::PANEL + Vector2{L::SCREEN_MARGIN, L::SCREEN_MARGIN} * 2;
-  const Vector2 screen = engine::Engine::Current().ScreenSizePx();
-  const Vector2 fit = surface->referenceResolution;
-  surface->matchWidthOrHeight = screen.x * fit.y >= screen.y * fit.x ? 1.0f : 0.0f;
+  SceneObject* canvasObject =
+      &K::AddCanvas(scene, "Canvas", L::PANEL + Vector2{L::SCREEN_MARGIN, L::SCREEN_MARGIN} * 2)->Owner();
 
   SceneObject* panel = canvasObject->CreateChild("About");
   canvas::GetOrAddRect(*panel).sizeDelta = L::PANEL;

@@ -11,6 +11,7 @@
 #include "app/navigation/MainScreenMain.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
+#include "app/scenes/MuteWarningTemplate.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/study/MyDragCamera.h"
 #include "app/study/MyDraggableCamera.h"
@@ -50,8 +51,8 @@ struct MenuLayout {
   static constexpr Vector2 LANGUAGE_OFFSET{-125, -100};
   static constexpr Vector2 LANGUAGE_SIZE{180, 130};  // the tap area: above 10 % of the height
   static constexpr Vector2 FLAG_SIZE{132, 88};
-  static constexpr Vector2 ABOUT_OFFSET{95, -95};
-  static constexpr float ABOUT_SIZE = 130;
+  static constexpr Vector2 ABOUT_OFFSET{80, -80};
+  static constexpr float ABOUT_SIZE = 115;  // clear of the title on a portrait screen
   static constexpr float ABOUT_HOLD_SECS = 2;  // a grown-up's long press opens the about screen
   static constexpr Vector2 RATE_SIGN_OFFSET{120, -40};  // beside the about button
   static constexpr Vector2 RATE_SIGN_SIZE{150, 60};
@@ -159,6 +160,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   language->AddComponent<LanguageButtonInit>()->buttonLanguage = languageButton;
 
   AddAboutButton(hudKit, hud, menuCameraObject);
+  AddMuteWarning(scene);
 
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
   hudKit.Text(backHint, L::BACK_HINT_FONT, "HINT_BACK_AGAIN_TO_EXIT", 40);
