@@ -1,5 +1,6 @@
 #include "engine/Device.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <ctime>
@@ -89,6 +90,13 @@ std::string Device::OperatingSystem() {
 
 bool Device::OpenUrl(std::string_view url) {
   std::string target(Trim(url));
+  // A control character could end the argument early or forge a line of the log.
+  if (std::any_of(target.begin(), target.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; })) {
+    std::string shown = target;
+    std::replace_if(shown.begin(), shown.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }, '?');
+    Log::Error("OpenURL refused: " + shown);
+    return false;
+  }
   constexpr std::string_view market = "market://details?id=";
   if (StartsWith(target, market)) {
     const std::string& web = Engine::Current().GetDeviceSettings().storeWebDetailsUrl;

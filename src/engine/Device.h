@@ -32,8 +32,9 @@ class Device {
   static SystemLanguage GetSystemLanguage();
   static LocalDateTime Now();  // local time; the day may be fixed by the launcher
   static std::string OperatingSystem();
-  // Opens http, https and mailto links; market://details?id=X is opened as the store's web
-  // page. Anything else is refused with an error line. False when nothing was opened.
+  // Opens http, https and mailto links (the only links the app makes), logging "OpenURL: " and
+  // the link; market://details?id=X is opened as the store's web page. Anything else, and a link
+  // with a control character, is refused with an error line. False when nothing was opened.
   static bool OpenUrl(std::string_view url);
   static void Quit();
 };

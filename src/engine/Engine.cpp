@@ -79,6 +79,8 @@ void Engine::Frame() {
   _logClockSecs.store(_time.realtimeSinceStartup, std::memory_order_relaxed);
   if (_backend.platform) _backend.platform->PollEvents(_input);
   _input.BeginFrame();
+  // The back key belongs to the receivers alone: taken here, before anyone could poll it.
+  const bool backKeyDown = _input.ClaimKeyDown(KeyCode::Escape);
 
   InsertionSort(_inputProcessors, [](InputProcessor* a, InputProcessor* b) { return a->InputOrder() < b->InputOrder(); });
   for (size_t i = 0; i < _inputProcessors.size(); ++i) {
@@ -101,6 +103,8 @@ void Engine::Frame() {
     AnimationStepper* s = _animationSteppers[i];
     Safely(dynamic_cast<Component*>(s), "StepAnimation", [s] { s->StepAnimation(); });
   }
+
+  if (backKeyDown) DispatchBackKey();
 
   const size_t lateCount = _components.size();
   for (size_t i = 0; i < lateCount; ++i) {
@@ -262,6 +266,7 @@ void Engine::Register(Component* c) {
   if (auto* r = dynamic_cast<Renderable*>(c)) _renderables.push_back(r);
   if (auto* p = dynamic_cast<InputProcessor*>(c)) _inputProcessors.push_back(p);
   if (auto* s = dynamic_cast<AnimationStepper*>(c)) _animationSteppers.push_back(s);
+  if (auto* b = dynamic_cast<BackKeyReceiver*>(c)) _backKeyReceivers.push_back(b);
 }
 
 void Engine::Unregister(Component* c) {
@@ -269,6 +274,21 @@ void Engine::Unregister(Component* c) {
   if (auto* r = dynamic_cast<Renderable*>(c)) std::erase(_renderables, r);
   if (auto* p = dynamic_cast<InputProcessor*>(c)) std::erase(_inputProcessors, p);
   if (auto* s = dynamic_cast<AnimationStepper*>(c)) std::erase(_animationSteppers, s);
+  if (auto* b = dynamic_cast<BackKeyReceiver*>(c)) std::erase(_backKeyReceivers, b);
+}
+
+void Engine::DispatchBackKey() {
+  // The newest receiver that takes presses, and every one that hears them all, in their order.
+  auto newest = std::find_if(_backKeyReceivers.rbegin(), _backKeyReceivers.rend(),
+                             [](const BackKeyReceiver* r) { return !r->HearsEveryBackKey(); });
+  std::vector<BackKeyReceiver*> called;
+  for (BackKeyReceiver* r : _backKeyReceivers)
+    if (r->HearsEveryBackKey() || (newest != _backKeyReceivers.rend() && r == *newest)) called.push_back(r);
+  for (BackKeyReceiver* r : called) {
+    // One that an earlier call disabled or destroyed is left out.
+    if (std::find(_backKeyReceivers.begin(), _backKeyReceivers.end(), r) == _backKeyReceivers.end()) continue;
+    Safely(dynamic_cast<Component*>(r), "OnBackKey", [r] { r->OnBackKey(); });
+  }
 }
 
 Engine::BuildScope::BuildScope(Engine& engine) : _engine(engine) { ++_engine._buildDepth; }

@@ -3,7 +3,8 @@
 // scheduler, resources, preferences and the random generator, and runs the frame loop:
 //
 //   input -> Start (new components) -> Update -> timed sequences and Invoke calls ->
-//   animation steps -> LateUpdate -> render -> end-of-frame waits -> destroys -> scene load
+//   animation steps -> back key -> LateUpdate -> render -> end-of-frame waits -> destroys ->
+//   scene load
 //
 // Exactly one engine is current at a time (Engine::Current()); tests make their own.
 #include <atomic>
@@ -28,6 +29,7 @@
 namespace engine {
 
 class AnimationStepper;
+class BackKeyReceiver;
 class Camera;
 class Component;
 class InputProcessor;
@@ -141,6 +143,7 @@ class Engine {
   void ProcessDestroys();
   void ProcessSceneLoad();
   void RunInvokes();
+  void DispatchBackKey();
   void Render();
   template <class F>
   void Safely(Component* component, const char* phase, F&& call);
@@ -198,6 +201,7 @@ class Engine {
   std::vector<Renderable*> _renderables;
   std::vector<InputProcessor*> _inputProcessors;
   std::vector<AnimationStepper*> _animationSteppers;
+  std::vector<BackKeyReceiver*> _backKeyReceivers;  // in the order they were enabled
   struct DrawItem {
     Renderable* renderable;
     Renderable::SortKey key;

@@ -20,4 +20,18 @@ class AnimationStepper {
   virtual void StepAnimation() = 0;
 };
 
+// Takes part in the back key (the phone's back key, the desktop's Escape). Of the receivers
+// enabled on active objects, the one enabled last (a dialog opened over a screen, an
+// advertisement over the app) gets each press, once, after the timed sequences and the animation
+// steps and before LateUpdate; nobody else sees it, and Input::GetKeyDown never reports it. A
+// receiver that has nothing to do with a press still takes it, so that a dialog that is closing
+// keeps it from the screen beneath. When the newest one goes, the one before it has the key again.
+class BackKeyReceiver {
+ public:
+  virtual ~BackKeyReceiver() = default;
+  virtual void OnBackKey() = 0;
+  // True for a receiver that hears every press, whoever takes it, and takes it from no one.
+  virtual bool HearsEveryBackKey() const { return false; }
+};
+
 }  // namespace engine

@@ -24,7 +24,7 @@ struct AdError {
 struct AdCreative {
   std::string productName;
   std::vector<std::string> picturePaths;
-  std::string displayName;
+  std::string displayName = {};  // empty: none shown
 };
 
 class HouseAd : public std::enable_shared_from_this<HouseAd> {

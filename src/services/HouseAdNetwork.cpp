@@ -154,19 +154,30 @@ void HouseAdNetwork::CloseShowing() {
   if (!CloseAvailable()) return;
   // Input comes before Update: a close in the frame the video ended must not lose the reward.
   GrantRewardIfEarned();
+  Dismiss();
+}
+
+void HouseAdNetwork::ClickShowing() {
+  if (!_showing) return;
+  const AdCreative creative = _showing->Creative();
+  if (!onAdClicked) {
+    engine::Log::Info("* HouseAds: tap on the advertisement of " + creative.productName + " ignored: nothing to open it with");
+    return;
+  }
+  // A followed advertisement leaves the screen, as a phone's does when it opens the store, so
+  // that what the tap opens is not hidden beneath it.
+  engine::Log::Info("* HouseAds: followed the advertisement of " + creative.productName);
+  Dismiss();
+  onAdClicked(creative);
+}
+
+void HouseAdNetwork::Dismiss() {
   std::shared_ptr<HouseAd> ad = std::move(_showing);
   _showing.reset();
   _overlayObject->SetActive(false);
   Post([ad] {
     if (ad->onClosed) ad->onClosed();
   });
-}
-
-void HouseAdNetwork::ClickShowing() {
-  if (!_showing) return;
-  const AdCreative& creative = _showing->Creative();
-  if (onAdClicked) onAdClicked(creative);
-  else engine::Log::Info("* HouseAds: tap on the advertisement of " + creative.productName + " ignored: nothing to open it with");
 }
 
 void HouseAdNetwork::Post(std::function<void()> event) { _events.push_back(std::move(event)); }

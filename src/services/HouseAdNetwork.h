@@ -51,7 +51,8 @@ class HouseAdNetwork : public engine::Component {
   std::string adMark = "Ad";
   // Loads a promotion picture; the resource tree by default.
   std::function<std::shared_ptr<engine::Texture>(std::string_view path)> loadPicture;
-  // A tap on the advertisement itself; unset, the tap is logged and nothing opens.
+  // A tap on the advertisement itself, which then leaves the screen (reporting its closing);
+  // unset, the tap is logged and the advertisement stays.
   std::function<void(const AdCreative&)> onAdClicked;
 
   std::string_view TypeName() const override { return "HouseAdNetwork"; }
@@ -72,7 +73,7 @@ class HouseAdNetwork : public engine::Component {
   bool CloseAvailable() const;      // the close control can be used
   float CloseProgress() const;      // 0..1 of the wait for the close control (or of the video)
   void CloseShowing();              // the close control was used
-  void ClickShowing();              // the advertisement itself was tapped
+  void ClickShowing();              // the advertisement itself was tapped: see onAdClicked
 
  protected:
   void Awake() override;
@@ -81,6 +82,7 @@ class HouseAdNetwork : public engine::Component {
  private:
   friend class HouseAd;
   void Present(const std::shared_ptr<HouseAd>& ad);
+  void Dismiss();  // off the screen, reporting onClosed
   // Reports the reward once a rewarded video on screen has played to its end.
   void GrantRewardIfEarned();
   void Post(std::function<void()> event);

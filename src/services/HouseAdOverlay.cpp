@@ -185,12 +185,14 @@ HouseAdOverlay::Target HouseAdOverlay::HitTest(Vector2 p) const {
   return Target::None;
 }
 
+// Refused by the network until the close control is available.
+void HouseAdOverlay::OnBackKey() {
+  if (network) network->CloseShowing();
+}
+
 void HouseAdOverlay::ProcessInput() {
   engine::Input& input = engine::Input::Current();
   const float heightPx = engine::Engine::Current().ScreenSizePx().y;
-  // The back key closes the advertisement like its close control, and never reaches the app
-  // beneath (where it could leave the screen or quit).
-  if (input.ClaimKeyDown(engine::KeyCode::Escape)) network->CloseShowing();
   for (int i = 0; i < input.TouchCount(); ++i) {
     const engine::Touch& touch = input.GetTouch(i);
     input.ClaimTouch(touch.fingerId);  // nothing beneath the advertisement gets a touch

@@ -4,7 +4,9 @@
 // top left corner and the advertised product's name under it, and a round close control in the
 // top right corner with a countdown ring until it becomes available (a progress bar for a
 // rewarded video). Lives on the network's overlay object, on the network's own layer, drawn by
-// the camera of that object only.
+// the camera of that object only. While it is on screen it is the newest receiver of the back
+// key: it swallows every press until the close control is available, and then a press closes
+// the advertisement like the close control; the app beneath never sees one.
 #include <map>
 #include <memory>
 #include <string>
@@ -20,7 +22,7 @@ namespace services {
 
 class HouseAdNetwork;
 
-class HouseAdOverlay : public engine::Renderable, public engine::InputProcessor {
+class HouseAdOverlay : public engine::Renderable, public engine::InputProcessor, public engine::BackKeyReceiver {
  public:
   static constexpr int INPUT_ORDER = -200;  // before every layer of the app
   static constexpr float CLOSE_DIAMETER_OF_HEIGHT = 0.12f;
@@ -45,6 +47,7 @@ class HouseAdOverlay : public engine::Renderable, public engine::InputProcessor 
   void Render(engine::RenderContext& ctx) override;
   void ProcessInput() override;
   int InputOrder() const override { return INPUT_ORDER; }
+  void OnBackKey() override;
 
  private:
   // A text rasterised once for its size and kept until either changes.

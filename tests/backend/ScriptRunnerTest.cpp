@@ -5,6 +5,7 @@
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/TapTarget.h"
@@ -28,17 +29,18 @@ void ExpectNear(Vector2 actual, Vector2 expected) {
 }
 
 // Writes down every touch and back key the engine delivers.
-class InputLog : public engine::Component {
+class InputLog : public engine::Component, public engine::BackKeyReceiver {
  public:
   std::vector<Seen>* touches = nullptr;
   std::vector<int>* backKeys = nullptr;
+
+  void OnBackKey() override { backKeys->push_back(engine::Time::FrameCount()); }
 
  protected:
   void Update() override {
     const engine::Input& input = engine::Input::Current();
     for (int i = 0; i < input.TouchCount(); ++i)
       touches->push_back({engine::Time::FrameCount(), input.GetTouch(i).phase, input.GetTouch(i).position});
-    if (input.GetKeyDown(engine::KeyCode::Escape)) backKeys->push_back(engine::Time::FrameCount());
   }
 };
 

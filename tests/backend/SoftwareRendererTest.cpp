@@ -57,6 +57,16 @@ TEST_F(SoftwareRenderer, DrawsAColouredQuadOnExactlyItsPixels) {
   EXPECT_EQ(At(15, 25), (Rgba{0, 0, 0, 255}));
 }
 
+TEST_F(SoftwareRenderer, QuadsThatMeetBetweenPixelsLeaveNoSeam) {
+  // The slices of a sliced picture, scaled so that they meet at fractions of a pixel.
+  renderer->BeginFrame();
+  renderer->Clear(Color::Black());
+  const float edges[] = {4.3f, 11.6f, 30.45f, 41.7f};
+  for (int i = 0; i + 1 < 4; ++i) Quad(0, edges[i], 2.6f, edges[i + 1], 20.4f, Color::White());
+  Finish();
+  for (int x = 5; x < 41; ++x) EXPECT_EQ(At(x, 10), (Rgba{255, 255, 255, 255})) << "x " << x;
+}
+
 TEST_F(SoftwareRenderer, BlendsAHalfTransparentQuadOverTheBackground) {
   renderer->BeginFrame();
   renderer->Clear(Color(0, 0, 1, 1));

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/FramePhases.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Recorder.h"
@@ -60,6 +62,44 @@ TEST_F(LifeCycle, UpdateRunsBeforeSequencesWhichRunBeforeLateUpdate) {
   Take();
   world.Step();
   EXPECT_EQ(Take(), (Calls{"a.Update", "sequence", "a.LateUpdate"}));
+}
+
+// Notes its back keys, whether it saw the key by polling, and runs an action on a press.
+struct BackKeyRecorder : Recorder, BackKeyReceiver {
+  using Recorder::Recorder;
+  bool hearsAll = false;
+  std::function<void()> onBack;
+  void OnBackKey() override {
+    Note("OnBackKey");
+    if (onBack) onBack();
+  }
+  bool HearsEveryBackKey() const override { return hearsAll; }
+  void Update() override {
+    if (Input::Current().GetKeyDown(KeyCode::Escape)) Note("polled");
+  }
+};
+
+TEST_F(LifeCycle, TheBackKeyGoesToTheNewestReceiverAndToThoseThatHearAllButNeverToAPoller) {
+  auto add = [&](const char* name) { return world.Create(name)->AddComponent<BackKeyRecorder>(&calls, name); };
+  add("screen");
+  BackKeyRecorder* dialog = add("dialog");
+  BackKeyRecorder* watcher = add("watcher");
+  watcher->hearsAll = true;
+  dialog->onBack = [&] { watcher->Owner().SetActive(false); };  // its turn in this frame goes too
+  auto press = [&] {
+    world.Step();
+    Take();
+    world.GetEngine().GetInput().KeyDown(KeyCode::Escape);
+    world.Step();
+    world.GetEngine().GetInput().KeyUp(KeyCode::Escape);
+    Calls seen = Take();
+    std::erase_if(seen, [](const std::string& c) { return c.ends_with("Update"); });  // a poll stays in
+    return seen;
+  };
+  EXPECT_EQ(press(), (Calls{"dialog.OnBackKey", "watcher.OnDisable"}));
+  watcher->Owner().SetActive(true);
+  dialog->Owner().SetActive(false);  // the dialog goes: the screen has the key again
+  EXPECT_EQ(press(), (Calls{"screen.OnBackKey", "watcher.OnBackKey"}));
 }
 
 TEST_F(LifeCycle, AnInactiveObjectGetsNoAwakeUntilItIsActivated) {

@@ -50,23 +50,38 @@ class AboutScenario : public ::testing::Test {
 const std::string RATE_FROM_THE_MENU =
     "wait 1.5\nhold buttonAbout 2.5\nwait 2\ntap buttonYes\nwait 0.5\ntap buttonRate\nwait 1\n";
 
-TEST_F(AboutScenario, TheRateLinkOnTheThirdDayWaitsForTheGateAndOpensAtOnceWithoutIt) {
+TEST_F(AboutScenario, TheRateLinkOnTheThirdDayOpensOncePassedTheGateAndTheDialogCloses) {
   Run("wait 1\n", "2026-03-01");
   Run("wait 1\n", "2026-03-02");
-  const std::string gated = Run(RATE_FROM_THE_MENU, "2026-03-03");
-  EXPECT_EQ(Count(gated, "### FBA.LogScreen: About"), 1);
-  EXPECT_EQ(Count(gated, "### FBA.LogEvent: cat:About Click == OnRateClick"), 1);
-  EXPECT_EQ(Count(gated, "Parental gate not available: market://details?id=com.quandrel.Tavimo"), 1);
-  EXPECT_EQ(Count(gated, "OpenURL:"), 0);
-  EXPECT_EQ(Count(gated, "### FBA.LogScreen: MainMenu"), 1);  // the dialog stays
-  const std::string afterGated = Prefs();
-  EXPECT_NE(afterGated.find("IsAskedForRating\tint\t1"), std::string::npos) << afterGated;
-  EXPECT_NE(afterGated.find("UserDislikeTheApp\tint\t0"), std::string::npos) << afterGated;
-  EXPECT_NE(afterGated.find("RateSignShownCount\tint\t1"), std::string::npos) << afterGated;  // seen on the menu
-  EXPECT_EQ(afterGated.find("IsReviewLinkVisited"), std::string::npos) << afterGated;
+  // The same run twice from the same state draws the same digits: the first run shows them.
+  fs::copy(DataDir(), dir.Path() / "day3", fs::copy_options::recursive);
+  const std::string asked = Run(RATE_FROM_THE_MENU, "2026-03-03");
+  EXPECT_EQ(Count(asked, "### FBA.LogScreen: About"), 1);
+  EXPECT_EQ(Count(asked, "### FBA.LogEvent: cat:About Click == OnRateClick"), 1);
+  const std::string digitsLine = "* ParentalGate: digits ";
+  const size_t at = asked.find(digitsLine);
+  ASSERT_NE(at, std::string::npos) << "the gate did not open";
+  const std::string digits = asked.substr(at + digitsLine.size(), asked.find('\n', at) - at - digitsLine.size());
+  EXPECT_EQ(Count(asked, "OpenURL:"), 0);  // not without the gate
+  EXPECT_EQ(Prefs().find("IsReviewLinkVisited"), std::string::npos);
 
-  SetRemote(R"({"ParentalGate": "false"})");
-  const std::string open = Run("wait 1.5\nhold buttonAbout 2.5\nwait 1.5\ntap buttonRate\nwait 1\n", "2026-03-04");
+  fs::remove_all(DataDir());
+  fs::rename(dir.Path() / "day3", DataDir());
+  std::string script = RATE_FROM_THE_MENU;
+  for (const char digit : digits) script += std::string("tap digit") + digit + "\nwait 0.2\n";
+  const std::string passed = Run(script + "wait 1.5\n", "2026-03-03");
+  EXPECT_EQ(Count(passed, "OpenURL: https://store.example.com/store/apps/details?id=com.quandrel.Tavimo"), 1);
+  EXPECT_EQ(Count(passed, "### FBA.LogScreen: MainMenu"), 2);  // the dialog closed
+  const std::string prefs = Prefs();
+  EXPECT_NE(prefs.find("IsReviewLinkVisited\tint\t1"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("IsAskedForRating\tint\t1"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("UserDislikeTheApp\tint\t0"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("RateSignShownCount\tint\t1"), std::string::npos) << prefs;  // seen on the menu
+}
+
+TEST_F(AboutScenario, WithTheGateSwitchedOffTheRateLinkOpensAtOnce) {
+  SetRemote(R"({"ParentalGate": "false", "DoYouLikeThisGameRundays": "0"})");
+  const std::string open = Run("wait 1.5\nhold buttonAbout 2.5\nwait 1.5\ntap buttonRate\nwait 1\n", "2026-03-01");
   EXPECT_EQ(Count(open, "OpenURL: https://store.example.com/store/apps/details?id=com.quandrel.Tavimo"), 1);
   EXPECT_EQ(Count(open, "### FBA.LogScreen: MainMenu"), 2);  // the dialog closed
   EXPECT_NE(Prefs().find("IsReviewLinkVisited\tint\t1"), std::string::npos);

@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/FramePhases.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "services/HouseAdNetwork.h"
@@ -26,7 +27,7 @@ class HouseAdNetworkTest : public ::testing::Test {
     backend.renderer = std::move(recording);
     world = std::make_unique<engine::Engine>(std::move(backend), engine::EngineConfig{});
     network = world->CreateObject("MyAdmob")->AddComponent<HouseAdNetwork>();
-    network->inventory = {{"Brennic", {"AdIcons/Missing", "AdIcons/Brennic"}, "Brennic"}};
+    network->inventory = {{"Brennic", {"AdIcons/Missing", "AdIcons/Brennic"}}};
     network->loadPicture = [this](std::string_view path) -> std::shared_ptr<engine::Texture> {
       if (path == "AdIcons/Missing") return nullptr;
       engine::Image image;
@@ -87,7 +88,7 @@ TEST_F(HouseAdNetworkTest, FailsToLoadWithoutAUnitOrWithoutAPicture) {
     EXPECT_FALSE(ad);
     codes.push_back(e->code);
   });
-  network->inventory = {{"Kirrun", {"AdIcons/Missing"}, "Kirrun"}};
+  network->inventory = {{"Kirrun", {"AdIcons/Missing"}}};
   network->LoadRewarded("unit", [&](auto ad, auto e) {
     EXPECT_FALSE(ad);
     codes.push_back(e->code);
@@ -125,11 +126,11 @@ TEST_F(HouseAdNetworkTest, ShowsOverEverythingTakesEveryTouchAndClosesOnlyOnceTh
   EXPECT_FALSE(network->Showing());
 }
 
-// A back-key listener of the app, polling in Update as the screens do.
-struct BackKeyCounter : engine::Component {
+// A screen of the app beneath, listening to the back key.
+struct BackKeyCounter : engine::Component, engine::BackKeyReceiver {
   int presses = 0;
   std::string_view TypeName() const override { return "BackKeyCounter"; }
-  void Update() override { presses += engine::Input::Current().GetKeyDown(engine::KeyCode::Escape); }
+  void OnBackKey() override { ++presses; }
 };
 
 TEST_F(HouseAdNetworkTest, TheBackKeyNeverReachesTheAppBeneathAndClosesLikeTheCloseControl) {
@@ -196,7 +197,7 @@ TEST(HouseAdOverlayLayout, PutsALargeCloseControlInTheTopRightCornerAwayFromTheP
   }
 }
 
-TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerOrOpensNothing) {
+TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerAndTakesTheAdvertisementAwayOrOpensNothing) {
   auto ad = LoadInterstitial();
   ad->Show();
   world->Frame();
@@ -206,11 +207,15 @@ TEST_F(HouseAdNetworkTest, ATapOnThePictureGoesToTheClickHandlerOrOpensNothing) 
     Tap(centre);
     EXPECT_TRUE(log.HasLine("* HouseAds: tap on the advertisement of Brennic ignored: nothing to open it with"));
   }
-  std::string clicked;
-  network->onAdClicked = [&](const AdCreative& creative) { clicked = creative.productName; };
-  Tap(centre);
-  EXPECT_EQ(clicked, "Brennic");
   EXPECT_TRUE(network->Showing());
+  std::string clicked;
+  int closed = 0;
+  ad->onClosed = [&] { ++closed; };
+  network->onAdClicked = [&](const AdCreative& creative) { clicked = creative.productName; };
+  Tap(centre);  // before the close control is available, too
+  EXPECT_EQ(clicked, "Brennic");
+  EXPECT_FALSE(network->Showing());
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(HouseAdNetworkTest, AnAdvertisementShowsOnceAndNeverOverAnother) {

@@ -3,13 +3,12 @@
 #include <string>
 
 #include "app/analytics/FBA.h"
-#include "app/gate/GateSeam.h"
+#include "app/gate/OutboundLink.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/localization/MyLang.h"
-#include "app/settings/AppSettings.h"
 #include "canvas/CanvasImage.h"
 #include "canvas/CanvasText.h"
 #include "canvas/Sprite.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Messages.h"
@@ -79,11 +78,7 @@ void AdBlock::OpenAppUrl() {
     return;
   }
   FBA::LogEvent("AdBlock_Click", "GoMarket", name);
-  if (AppSettings::UseParentalGate()) {
-    GateSeam::OpenUrlBehindGate(Owner(), product->appDownloadURL());
-  } else {
-    engine::Device::OpenUrl(product->appDownloadURL());
-  }
+  OpenOutboundLink(GetComponent<ParentalGateOpenURL>(), product->appDownloadURL(), "AdBlock");
 }
 
 const engine::MessageTable* AdBlock::Messages() const {

@@ -1,7 +1,7 @@
 #pragma once
 // A sibling product's block on a canvas: its icon, its localized name and the mark that tells it
 // is an advertisement. A tap starts the product when it is installed and otherwise opens its
-// store page, behind the parental gate when the gate is on. A block for the running product or
+// store page, behind the ParentalGateOpenURL on the same object when the gate is on. A block for the running product or
 // its own full edition hides itself; in a full edition a free product's block advertises that
 // product's full edition.
 #include <optional>

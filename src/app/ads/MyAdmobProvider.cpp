@@ -6,6 +6,8 @@
 #include "app/ads/AppInfo.h"
 #include "app/analytics/AM.h"
 #include "app/analytics/FBA.h"
+#include "app/gate/OutboundLink.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/localization/MyLang.h"
 #include "app/settings/AppSettings.h"
 #include "app/ui/MyMusic.h"
@@ -144,6 +146,7 @@ void MyAdmobProvider::Initialize() {
   _network->inventory = Inventory();
   LabelInventory();
   _languageListener = MyLang::OnLanguageChanged().Add([this] { LabelInventory(); });
+  _network->onAdClicked = &OnAdClicked;
   _network->SetEventsOnMainThread(true);
   services::AdRequestConfiguration configuration;
   configuration.tagForChildDirectedTreatment = true;
@@ -153,6 +156,19 @@ void MyAdmobProvider::Initialize() {
   _network->SetRequestConfiguration(std::move(configuration));
   _network->Initialize([] { engine::Log::Info("AdMob Initialized"); });
   if (AdMan::IsRewardedVideoEnabled()) RequestRewardedVideo();
+}
+
+void MyAdmobProvider::OnAdClicked(const services::AdCreative& creative) {
+  FBA::LogEvent("MyAdmob Events", "Interstitial", "OnAdClicked");
+  const std::optional<ID> id = AppInfo::ParseId(creative.productName);
+  AppInfo* app = id ? AppInfo::Get(*id) : nullptr;
+  if (!app) return;
+  if (app->isAppInstalled()) {
+    app->StartAppIfInstalled();
+    return;
+  }
+  auto* gate = engine::Engine::Current().FindObjectOfType<ParentalGateOpenURL>();
+  OpenOutboundLink(gate, app->appDownloadURL(), "MyAdmob.OnAdClicked");
 }
 
 // ---------------------------------------------------------------- interstitials

@@ -2,7 +2,9 @@
 // The ad provider over the house-ad network: configures the network for an audience of
 // children, loads and shows interstitials (and rewarded videos when the scheduler enables
 // them), pauses the app while an advertisement covers the screen, and turns every network
-// report into a scheduler notification and an analytics event. One per process, on an object
+// report into a scheduler notification and an analytics event. A tap on an advertisement starts
+// the sibling product when it is installed, else opens its store page behind the screen's
+// parental gate. One per process, on an object
 // named "MyAdmob" that survives scene loads; a duplicate destroys itself.
 #include <memory>
 #include <string>
@@ -49,6 +51,7 @@ class MyAdmobProvider : public engine::Component, public IMyAdProvider {
 
  private:
   static void SetAdmobIds();
+  static void OnAdClicked(const services::AdCreative& creative);
   void Initialize();
   // The advertisement mark and the products' names in the current language.
   void LabelInventory();

@@ -2,8 +2,8 @@
 
 #include "app/ads/AppInfo.h"
 #include "app/analytics/FBA.h"
-#include "app/gate/GateSeam.h"
 #include "app/gate/MakerLinks.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/gate/RateNowSign.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
@@ -66,7 +66,11 @@ void About::OpenURL(const std::string& url) {
     return;
   }
   if (useParentalGate) {
-    GateSeam::OpenUrlBehindGate(Owner(), url);
+    if (auto* gate = GetComponent<ParentalGateOpenURL>()) {
+      gate->OpenParentalGateURL(url);
+    } else {
+      engine::Log::Error("Parental gate not available: " + url);
+    }
     return;
   }
   engine::Device::OpenUrl(url);
@@ -77,7 +81,16 @@ void About::OpenURL(const std::string& url) {
   }
 }
 
-void About::CloseDialog() { Levels::SelectLevel(Levels::MainMenu); }
+void About::CloseDialog() {
+  // Leaving the screen would take the gate openers with it: a link that waits for its moment
+  // after the gate was passed opens first.
+  for (const ParentalGateOpenURL* gate : Owner().GetComponentsInChildren<ParentalGateOpenURL>())
+    if (gate->IsInvoking("OpenUrlDelayed")) {
+      Invoke("CloseDialog", PENDING_LINK_POLL_SECS);
+      return;
+    }
+  Levels::SelectLevel(Levels::MainMenu);
+}
 
 void About::ParentalGateAccept() {
   Invoke("CloseDialog", closeDialogDelay);

@@ -1,10 +1,11 @@
 #pragma once
 // The about screen's dialog: the product's name, version and edition, and the grown-up links
 // (the maker's web site, all its apps in the store, its social pages, the privacy policy, the
-// support e-mail, rating, the full edition, buying help). With the parental gate on, a link
-// opens only once the gate has been passed (the gate's answer reaches this component as the
-// messages "ParentalGateAccept" and "ParentalGateCancel"); with it off, a link opens at once and
-// the dialog closes. Each link is reported to analytics as "About" / "Click" / its handler's name.
+// support e-mail, rating, the full edition, buying help). With the parental gate on, a link is
+// handed to the ParentalGateOpenURL on the same object and opens once the gate has been passed
+// (the gate's answer reaches this component too, as "ParentalGateAccept" and
+// "ParentalGateCancel", and the dialog then closes); with it off, a link opens at once and the
+// dialog closes. Each link is reported to analytics as "About" / "Click" / its handler's name.
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,7 @@ class About : public engine::Component {
   bool useParentalGate = true;                      // read from the settings before the first frame
   float closeDialogDelay = 0.4f;
   bool isRateNowClick = false;  // the pending link is the rating link
+  static constexpr float PENDING_LINK_POLL_SECS = 0.05f;
 
   // ---- the links (bound to the dialog's buttons) ----
   void OnWebsiteClick();
@@ -38,7 +40,8 @@ class About : public engine::Component {
   void HowToBuyInRussia();
 
   void OpenURL(const std::string& url);
-  // Leaves the dialog; the about screen is a scene of its own, so this returns to the main menu.
+  // Leaves the dialog; the about screen is a scene of its own, so this returns to the main menu
+  // (once the links that passed a gate have opened).
   void CloseDialog();
   void ParentalGateAccept();
   void ParentalGateCancel() {}

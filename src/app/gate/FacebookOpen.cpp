@@ -3,8 +3,9 @@
 #include <string>
 
 #include "app/analytics/FBA.h"
-#include "app/gate/GateSeam.h"
 #include "app/gate/MakerLinks.h"
+#include "app/gate/ParentalGate.h"
+#include "app/navigation/MainCanvas.h"
 #include "app/settings/AppSettings.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
@@ -18,12 +19,16 @@ namespace {
 bool StartInSocialNetworkApp(const std::string&) { return false; }
 }  // namespace
 
+void FacebookOpen::Start() {
+  if (!parentalGateTemplate) engine::Log::Error("FacebookOpen, parentalGate == null");
+}
+
 void FacebookOpen::OpenFacebook() {
   if (!AppSettings::UseParentalGate()) {
     ParentalGateAccept();
     return;
   }
-  GateSeam::OpenGate(Owner());
+  OpenParentalGatePopup(parentalGateTemplate, MainCanvas::GetCanvas(), Owner());
 }
 
 void FacebookOpen::ParentalGateAccept() { Invoke("doOpenFacebookGroup", openFacebookDelay); }

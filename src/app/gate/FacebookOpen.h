@@ -3,6 +3,7 @@
 // of the social network's app, and where no such app can be started (always on a desktop) as
 // the page itself in the browser. Bound to a button (OpenFacebook).
 #include "engine/Component.h"
+#include "engine/Scene.h"
 
 namespace app {
 
@@ -11,6 +12,7 @@ class FacebookOpen : public engine::Component {
   static constexpr const char* APP_LINK_PREFIX = "fb://facewebmodal/f?href=";
 
   float openFacebookDelay = 0;
+  engine::ObjectTemplate parentalGateTemplate;
 
   void OpenFacebook();
   void ParentalGateAccept();
@@ -18,6 +20,9 @@ class FacebookOpen : public engine::Component {
 
   std::string_view TypeName() const override { return "FacebookOpen"; }
   const engine::MessageTable* Messages() const override;
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace app

@@ -2,9 +2,9 @@
 
 #include "app/ads/AppInfo.h"
 #include "app/analytics/AM.h"
-#include "app/gate/GateSeam.h"
+#include "app/gate/OutboundLink.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/gate/SilentSwitchDetector.h"
-#include "app/settings/AppSettings.h"
 #include "canvas/Toggle.h"
 #include "engine/Log.h"
 #include "engine/Messages.h"
@@ -46,11 +46,7 @@ void iOS_ShowHideMuteWarningDialog::OnCloseButtonPressed() {
 void iOS_ShowHideMuteWarningDialog::OnMoreInfoButtonPressed() {
   const std::string url = AppInfo::MakerWebsite() + "/?act=silent";
   // The warning shows to the child as well: its link waits for a grown-up like every other.
-  if (AppSettings::UseParentalGate()) {
-    GateSeam::OpenUrlBehindGate(Owner(), url);
-  } else {
-    AM::OpenURL(url, "MuteSwitch-MoreInfo");
-  }
+  OpenOutboundLink(GetComponent<ParentalGateOpenURL>(), url, "MuteSwitch-MoreInfo");
 }
 
 const engine::MessageTable* iOS_ShowHideMuteWarningDialog::Messages() const {

@@ -2,7 +2,7 @@
 // The warning that the child cannot hear the app (SilentSwitchDetector on the same object): it
 // shows when the app turns silent, with a box to keep it away for the rest of the run, and hides
 // when sound comes back. Its more-information link leads to the maker's page on the subject,
-// behind the parental gate when the gate is on.
+// behind the ParentalGateOpenURL on the same object when the gate is on.
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 

@@ -1,32 +1,22 @@
 #pragma once
-// Raises backKeyEvent when the back key goes down, but only for the newest instance alive (or
-// always, with ignoreKeyLevel): a dialog that carries one, opened over a screen that carries one,
-// takes the back key for itself, and the screen gets it back when the dialog goes.
+// Raises backKeyEvent on the back key while it is the newest receiver of the engine's back key
+// (engine::BackKeyReceiver): a dialog that carries one, opened over a screen that carries one,
+// takes the back key for itself, and the screen gets it back when the dialog goes. With
+// ignoreKeyLevel it hears every press instead and takes it from no one.
 #include "app/localization/ChangeEvent.h"
 #include "engine/Component.h"
+#include "engine/FramePhases.h"
 
 namespace app {
 
-class BackKeyEvent : public engine::Component {
+class BackKeyEvent : public engine::Component, public engine::BackKeyReceiver {
  public:
   ChangeEvent backKeyEvent;
   bool ignoreKeyLevel = false;
-  int myKeyLevel = 0;
-
-  // The level of the newest instance alive; 0 when none.
-  static int BackKeyLevel() { return backKeyLevel; }
-  static void ResetForTests() { backKeyLevel = 0; }
 
   std::string_view TypeName() const override { return "BackKeyEvent"; }
-
- protected:
-  void Start() override;
-  void LateUpdate() override;
-  void OnDestroy() override;
-
- private:
-  static int backKeyLevel;
-  bool _counted = false;  // an instance destroyed before its first frame never counted itself
+  void OnBackKey() override { backKeyEvent.Invoke(); }
+  bool HearsEveryBackKey() const override { return ignoreKeyLevel; }
 };
 
 }  // namespace app

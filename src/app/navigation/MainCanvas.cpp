@@ -1,7 +1,9 @@
 #include "app/navigation/MainCanvas.h"
 
 #include "canvas/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 
 namespace app {
 
@@ -11,6 +13,15 @@ canvas::Canvas* MainCanvas::GetCanvas() {
   canvas::Canvas* canvas = instance.Get();
   if (!canvas) engine::Log::Error("MainCanvas.GetCanvas() == null");
   return canvas;
+}
+
+canvas::Canvas* MainCanvas::FindByTag() {
+  const std::vector<engine::SceneObject*> tagged = engine::Engine::Current().FindObjectsWithTag(TAG);
+  if (tagged.empty()) {
+    engine::Log::Error("Main Canvas tag not found!");
+    return nullptr;
+  }
+  return tagged.front()->GetComponent<canvas::Canvas>();
 }
 
 void MainCanvas::Awake() {

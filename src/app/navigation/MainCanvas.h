@@ -21,8 +21,12 @@ class MainCanvasException : public std::runtime_error {
 
 class MainCanvas : public engine::Component {
  public:
+  static constexpr const char* TAG = "Main Canvas";  // the tag of the main canvas's object
+
   // The registered canvas; none logs "MainCanvas.GetCanvas() == null".
   static canvas::Canvas* GetCanvas();
+  // The canvas of the first active object tagged TAG; none logs "Main Canvas tag not found!".
+  static canvas::Canvas* FindByTag();
   static void ResetForTests() { instance = nullptr; }
 
   std::string_view TypeName() const override { return "MainCanvas"; }

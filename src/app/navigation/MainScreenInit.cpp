@@ -10,7 +10,6 @@
 #include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
@@ -72,9 +71,14 @@ void MainScreenInit::LateUpdate() {
     startTime = -1;
     if (hintMessageSun) hintMessageSun->ShowButtonTimeout(HINT_SECS);
   }
-  if (!engine::Input::Current().GetKeyDown(engine::KeyCode::Escape) || !DialogToolkitCollider::IsToolkitEnabled()) return;
+}
+
+void MainScreenInit::OnBackKey() {
+  if (!DialogToolkitCollider::IsToolkitEnabled()) return;
   engine::Log::Info("* Key down: Escape (27)");
-  if (startTime > 0) {
+  // The hint says "press back again to leave": a press while it shows is that second press.
+  const bool hintShowing = hintMessageSun && hintMessageSun->ButtonVisible();
+  if (startTime > 0 || hintShowing) {
     engine::Log::Info("* Application.Quit()");
     engine::Device::Quit();
   } else {

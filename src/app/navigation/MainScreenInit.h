@@ -4,11 +4,14 @@
 // system says, restores the camera's x from "CameraPosX" and pulls it into the row's bounds one
 // frame later. After a change of the screen size it keeps the view's left edge on the same place
 // of the row, so the tile the child saw first stays whole, and pulls the view into the row
-// again. Handles the back key: a second press within BACK_WINDOW_SECS quits the app, a single
-// one shows hintMessageSun. Also the about and language buttons' handlers.
+// again. Handles the back key while no dialog is open over the menu: a single press shows
+// hintMessageSun BACK_WINDOW_SECS later for HINT_SECS, and a second press within
+// BACK_WINDOW_SECS, or while the hint shows, quits the app. Also the about and language
+// buttons' handlers.
 #include <optional>
 
 #include "engine/Component.h"
+#include "engine/FramePhases.h"
 #include "engine/Lifetime.h"
 #include "engine/Sequence.h"
 #include "engine/math/Vector2.h"
@@ -18,7 +21,7 @@ namespace app {
 class MyButton;
 class MyDraggableCamera;
 
-class MainScreenInit : public engine::Component {
+class MainScreenInit : public engine::Component, public engine::BackKeyReceiver {
  public:
   static constexpr float BACK_WINDOW_SECS = 0.5f;
   static constexpr float HINT_SECS = 1.8f;
@@ -30,6 +33,8 @@ class MainScreenInit : public engine::Component {
   // Bound to the about button's long click and the language button's click.
   void OnButtonAboutLongClick();
   void OnButtonLanguageClick();
+
+  void OnBackKey() override;
 
   std::string_view TypeName() const override { return "MainScreenInit"; }
   const engine::MessageTable* Messages() const override;

@@ -11,12 +11,15 @@
 #include "app/gate/DoYouLikeThisAppDialog.h"
 #include "app/gate/FacebookOpen.h"
 #include "app/gate/HideRateButtonIfDisliked.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/localization/LocalizeText.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/ProcessBackKey.h"
 #include "app/scenes/CanvasDialogKit.h"
+#include "app/scenes/DialogLayer.h"
 #include "app/scenes/MenuSceneKit.h"
+#include "app/scenes/ParentalGateTemplate.h"
 #include "app/scenes/ProcessServices.h"
 #include "canvas/Canvas.h"
 #include "canvas/CanvasButton.h"
@@ -133,7 +136,7 @@ void AddHeader(SceneObject* panel, About* about, const std::shared_ptr<canvas::S
       });
 }
 
-void AddLinks(SceneObject* panel, About* about, engine::AudioSource* sound) {
+void AddLinks(SceneObject* panel, About* about, const engine::ObjectTemplate& gate, engine::AudioSource* sound) {
   const engine::Handle<About> handle(about);
   int slot = 0;
   for (const Link& link : LINKS) {
@@ -148,6 +151,7 @@ void AddLinks(SceneObject* panel, About* about, engine::AudioSource* sound) {
     canvas::CanvasButton* button = Button(panel, link.name, link.key, centre, L::LINK, sound, std::move(onClick));
     if (!link.handler) {  // on the button, so that only its own gate's answer opens the page
       auto* facebook = button->Owner().AddComponent<FacebookOpen>();
+      facebook->parentalGateTemplate = gate;
       button->onClick.AddListener([opener = engine::Handle<FacebookOpen>(facebook)] {
         if (opener) opener->OpenFacebook();
       });
@@ -160,7 +164,7 @@ void AddLinks(SceneObject* panel, About* about, engine::AudioSource* sound) {
 constexpr AppInfo::ID PROMOTED[] = {AppInfo::ID::Kirrun, AppInfo::ID::Solvey, AppInfo::ID::Brennic,
                                     AppInfo::ID::Fandrow, AppInfo::ID::Yoskel};
 
-void AddAdBlocks(SceneObject* panel, engine::AudioSource* sound) {
+void AddAdBlocks(SceneObject* panel, const engine::ObjectTemplate& gate, engine::AudioSource* sound) {
   const int count = static_cast<int>(std::size(PROMOTED));
   float x = L::PANEL.x / 2 - L::BLOCK_STEP * static_cast<float>(count - 1) / 2;
   for (const AppInfo::ID id : PROMOTED) {
@@ -169,6 +173,7 @@ void AddAdBlocks(SceneObject* panel, engine::AudioSource* sound) {
     o->AddComponent<canvas::CanvasImage>()->color = Color{1, 1, 1, 0};  // the tap area
     auto* block = o->AddComponent<AdBlock>();
     block->appId = id;
+    o->AddComponent<ParentalGateOpenURL>()->parentalGateTemplate = gate;
     const float iconY = L::BLOCK.y - L::BLOCK_ICON / 2;
     block->appIcon = K::Picture(o, "Icon", {L::BLOCK.x / 2, iconY}, {L::BLOCK_ICON, L::BLOCK_ICON}, nullptr);
     block->appIcon->raycastTarget = false;
@@ -225,6 +230,8 @@ void AddLikeDialog(SceneObject* canvasObject, SceneObject* panel, engine::AudioS
 void BuildAboutScene(engine::Scene& scene) {
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = Levels::MainMenu;
   AddScreenLog(scene, "About");
+  AddDialogLayer(scene);
+  const engine::ObjectTemplate gate = MakeParentalGateTemplate();
 
   SceneObject* cameraObject = scene.CreateObject("AboutCamera");
   cameraObject->SetTag("MainCamera");
@@ -240,10 +247,11 @@ void BuildAboutScene(engine::Scene& scene) {
   canvas::GetOrAddRect(*panel).sizeDelta = L::PANEL;
   panel->AddComponent<canvas::CanvasImage>()->color = L::PANEL_COLOR;
   auto* about = panel->AddComponent<About>();
+  panel->AddComponent<ParentalGateOpenURL>()->parentalGateTemplate = gate;
   const auto atlas = toolkit::Atlas::Load("UI");
   AddHeader(panel, about, atlas ? AtlasCanvasSprite(*atlas, "button_close") : nullptr);
-  AddLinks(panel, about, sound);
-  AddAdBlocks(panel, sound);
+  AddLinks(panel, about, gate, sound);
+  AddAdBlocks(panel, gate, sound);
   AddLikeDialog(canvasObject, panel, sound);
 }
 

@@ -20,6 +20,7 @@ using engine::Vector2;
 canvas::Canvas* CanvasDialogKit::AddCanvas(engine::Scene& scene, std::string name, Vector2 fit) {
   auto* surface = scene.CreateObject(std::move(name))->AddComponent<canvas::Canvas>();
   surface->referenceResolution = fit;
+  surface->cameraDepth = CAMERA_DEPTH;
   const Vector2 screen = engine::Engine::Current().ScreenSizePx();
   surface->matchWidthOrHeight = screen.x * fit.y >= screen.y * fit.x ? 1.0f : 0.0f;
   return surface;

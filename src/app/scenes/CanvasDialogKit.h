@@ -32,8 +32,11 @@ struct DialogLook {
 };
 
 struct CanvasDialogKit {
+  // Under the main canvas, on which the parental gate and popups open.
+  static constexpr float CAMERA_DEPTH = 90;
+
   // A canvas of `fit` canvas units that fills the screen's height, or its width on a screen
-  // narrower than `fit`.
+  // narrower than `fit`; drawn under the main canvas.
   static canvas::Canvas* AddCanvas(engine::Scene& scene, std::string name, engine::Vector2 fit);
   static engine::SceneObject* Box(engine::SceneObject* parent, std::string name, engine::Vector2 centre,
                                   engine::Vector2 size);

@@ -4,18 +4,20 @@
 #include <string>
 
 #include "app/ads/AdControl.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/gate/RateNowSign.h"
 #include "app/localization/LanguageButtonInit.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/MainScreenInit.h"
 #include "app/navigation/MainScreenMain.h"
+#include "app/scenes/DialogLayer.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
 #include "app/scenes/MuteWarningTemplate.h"
+#include "app/scenes/ParentalGateTemplate.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/study/MyDragCamera.h"
 #include "app/study/MyDraggableCamera.h"
-#include "app/ui/DialogToolkitCollider.h"
 #include "app/ui/MyButton.h"
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
@@ -38,7 +40,6 @@ using Side = toolkit::Anchor::Side;
 struct MenuLayout {
   static constexpr int TILE_LAYER = 8;
   static constexpr int HUD_LAYER = 9;
-  static constexpr int DIALOG_LAYER = 10;
   static constexpr const char* CARD_SETS[] = {"AnimalsHome", "AnimalsForest", "AnimalsWorld",
                                               "Birds",       "Insects",       "Underwater"};
   static constexpr float ROW_Y = -10;
@@ -62,18 +63,6 @@ struct MenuLayout {
 };
 
 using L = MenuLayout;
-
-// The camera that covers the screen with a tap area while a dialog is open; starts inactive.
-void AddDialogCollider(engine::Scene& scene) {
-  SceneObject* holder = scene.CreateObject("DialogToolkitCollider");
-  SceneObject* camera = holder->CreateChild("ColliderCamera");
-  AddUiCamera(camera, L::DIALOG_LAYER, 50, engine::Camera::ClearFlags::Nothing);
-  SceneObject* cover = camera->CreateChild("Cover");
-  cover->SetLayer(L::DIALOG_LAYER);
-  cover->AddComponent<engine::BoxCollider>()->size = {100000, 100000, 0};
-  camera->SetActive(false);
-  holder->AddComponent<DialogToolkitCollider>()->colliderCamera = camera;
-}
 
 // The about button of the grown-ups: a long press opens the about screen, a tap shows how; the
 // sign that invites to rate the app sits beside it on its days.
@@ -127,7 +116,10 @@ void BuildMainMenuScene(engine::Scene& scene) {
   scene.CreateObject("MainScreenMain")->AddComponent<MainScreenMain>();
   AddProcessServices(scene);
   AddScreenLog(scene, "MainMenu");
-  AddDialogCollider(scene);
+  AddDialogLayer(scene);
+  // The gate before the store page of a house advertisement that the child taps.
+  auto* parentalGate = scene.CreateObject("ParentalGateOpenURL")->AddComponent<ParentalGateOpenURL>();
+  parentalGate->parentalGateTemplate = MakeParentalGateTemplate();
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;

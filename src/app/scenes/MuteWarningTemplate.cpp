@@ -1,10 +1,12 @@
 #include "app/scenes/MuteWarningTemplate.h"
 
 #include "app/gate/SilentSwitchDetector.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/gate/iOS_ShowHideMuteWarningDialog.h"
 #include "app/localization/LocalizeText.h"
 #include "app/scenes/CanvasDialogKit.h"
 #include "app/scenes/MenuSceneKit.h"
+#include "app/scenes/ParentalGateTemplate.h"
 #include "canvas/Canvas.h"
 #include "canvas/CanvasImage.h"
 #include "canvas/RectTransform.h"
@@ -51,6 +53,7 @@ void AddMuteWarning(engine::Scene& scene) {
   sound->clip = engine::Engine::Current().Resources().LoadAudio(MenuLook::CLICK_SOUND);
   root->AddComponent<SilentSwitchDetector>();
   auto* warning = root->AddComponent<iOS_ShowHideMuteWarningDialog>();
+  root->AddComponent<ParentalGateOpenURL>()->parentalGateTemplate = MakeParentalGateTemplate();
 
   SceneObject* dialog = K::DimmedCover(root, "muteWarning");
   warning->dialogGameObj = dialog;

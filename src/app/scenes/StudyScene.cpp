@@ -4,11 +4,14 @@
 #include <string>
 
 #include "app/content/StudyCardsMain.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/localization/MyLocalizedUIWidget.h"
 #include "app/navigation/BackToMenuWhenClicked.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/DialogLayer.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
+#include "app/scenes/ParentalGateTemplate.h"
 #include "app/scenes/StudyCardTemplate.h"
 #include "app/study/CardSelector.h"
 #include "app/study/CardSelectorInit.h"
@@ -213,6 +216,9 @@ void BuildStudyScene(engine::Scene& scene) {
   scene.CreateObject("StudyCardsMain")->AddComponent<StudyCardsMain>();
   AddScreenLog(scene, "Study");
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = 0;
+  AddDialogLayer(scene);
+  auto* parentalGate = scene.CreateObject("ParentalGateOpenURL")->AddComponent<ParentalGateOpenURL>();
+  parentalGate->parentalGateTemplate = MakeParentalGateTemplate();
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = L::DESIGN_HEIGHT;
@@ -317,6 +323,7 @@ void BuildStudyScene(engine::Scene& scene) {
   selector->infoLabelBottom = infoLabelBottom;
   selector->infoLabelCenter = infoLabelCenter;
   selector->buttonHowToInRussia = howToBuy;
+  selector->parentalGateOpenURL = parentalGate;
   for (auto [button, forward] : {std::pair{prev, false}, std::pair{next, true}}) {
     auto* click = button->Owner().AddComponent<SelectNextClick>();
     click->cardSelector = selector;

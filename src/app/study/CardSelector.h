@@ -32,6 +32,7 @@ class CardSetInfo;
 class MyButton;
 class MyDraggableCamera;
 class MyLabel;
+class ParentalGateOpenURL;
 class StudyCard;
 class StudyCardInfo;
 
@@ -59,6 +60,7 @@ class CardSelector : public engine::Component {
   engine::Handle<engine::SceneObject> AdImage;  // optional
   engine::Handle<MyLabel> infoLabelBottom, infoLabelCenter;
   engine::Handle<MyButton> buttonHowToInRussia;  // optional
+  engine::Handle<ParentalGateOpenURL> parentalGateOpenURL;  // the gate before outbound links
   bool realignCardsNow = false;
 
   // ---- kept by the component; read by others ----
@@ -144,8 +146,7 @@ class CardSelector : public engine::Component {
   void UpdatePrevNextButtons(int cvci, int offset, bool e, bool f);
   void UpdateExamButton(int cvci, int offset);
   bool IsDemoSet() const;
-  // Opens an outbound link: through the parental gate when it is switched on (links stay shut
-  // while no gate exists), else directly.
+  // Opens an outbound link: through the parental gate when it is switched on, else directly.
   void OpenLink(const std::string& url, std::string_view eventAction);
 
   engine::Handle<MyLabel> _label;

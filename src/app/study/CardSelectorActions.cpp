@@ -1,20 +1,18 @@
 // The study screen's button handlers: exam, slide show, attribution, promotion and purchase help.
 #include "app/ads/AdControl.h"
 #include "app/ads/AppInfo.h"
-#include "app/analytics/AM.h"
 #include "app/content/CardSetInfo.h"
 #include "app/content/MyUtils.h"
+#include "app/gate/OutboundLink.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
-#include "app/settings/AppSettings.h"
 #include "app/settings/Params.h"
 #include "app/study/CardSelector.h"
 #include "app/study/StudyCard.h"
 #include "app/ui/FullScreenRelativeMove.h"
 #include "app/ui/MyButton.h"
-#include "engine/Device.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/ResourceStore.h"
 #include "toolkit/Label.h"
 
@@ -109,11 +107,7 @@ void CardSelector::OnButtonPurchaseClick() {
 }
 
 void CardSelector::OnHowToBuyInRussiaClick() {
-  const std::string link = AppInfo::GetHowToBuyInRussiaURL();
-  if (AppSettings::UseParentalGate())
-    engine::Log::Info("Parental gate not available: " + link);
-  else
-    engine::Device::OpenUrl(link);
+  OpenLink(AppInfo::GetHowToBuyInRussiaURL(), "CardSelector.OnHowToBuyInRussiaClick");
 }
 
 void CardSelector::OnShowLongPressHintClick() {
@@ -127,12 +121,7 @@ void CardSelector::OnButtonCloseAdPressed() {
 }
 
 void CardSelector::OpenLink(const std::string& url, std::string_view eventAction) {
-  // Outbound links stay shut behind the gate; no gate exists on this screen yet.
-  if (AppSettings::UseParentalGate()) {
-    engine::Log::Info("Parental gate not available: " + url);
-    return;
-  }
-  AM::OpenURL(url, eventAction);
+  OpenOutboundLink(parentalGateOpenURL.Get(), url, eventAction);
 }
 
 }  // namespace app

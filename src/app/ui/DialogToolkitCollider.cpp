@@ -12,6 +12,10 @@ void DialogToolkitCollider::Awake() {
   if (!instance) instance = this;
 }
 
+void DialogToolkitCollider::OnDestroy() {
+  if (instance.Get() == this) popUpCount = 0;
+}
+
 bool DialogToolkitCollider::IsToolkitEnabled() {
   const DialogToolkitCollider* self = instance.Get();
   if (!self) return true;

@@ -2,7 +2,8 @@
 // Keeps touches away from the toolkit screens underneath while any dialog is open: each opening
 // dialog counts itself in with EnaDisable(true) and out with EnaDisable(false), and the collider
 // camera (a full-screen tap area on a higher UI camera) is active exactly while the count is
-// above 0. The first instance created serves the process.
+// above 0. The first instance created serves until it is destroyed with its scene; the dialogs
+// it counted go with that scene, so its count ends with it.
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 
@@ -25,6 +26,7 @@ class DialogToolkitCollider : public engine::Component {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   static engine::Handle<DialogToolkitCollider> instance;

@@ -66,4 +66,8 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
   }
 }
 
+// The engine has checked the link against its allow-list; the desktop's opener shows it in the
+// browser or mail program.
+bool SdlPlatform::OpenUrl(std::string_view url) { return _opener.Open(url); }
+
 }  // namespace backend

@@ -27,7 +27,7 @@ class SdlPlatform final : public engine::Platform {
   engine::Vector2 ScreenSizePx() const override { return _sizePx; }
   float Dpi() const override;
   void SetSleepTimeout(int timeout) override;
-  bool OpenUrl(std::string_view url) override { return _opener.Open(url); }
+  bool OpenUrl(std::string_view url) override;
   std::string OperatingSystem() const override { return OperatingSystemDescription(); }
   bool QuitRequested() const override { return _quit; }
 

@@ -179,6 +179,10 @@ void SdlRenderer::DrawTriangles(engine::TextureId textureId, std::span<const eng
   for (size_t i = 0; i < vertices.size(); ++i) {
     const engine::Vertex& v = vertices[i];
     _converted[i] = {{v.positionPx.x, v.positionPx.y}, ToSdlColor(v.color), {v.uv.x, v.uv.y}};
+    // SDL's software renderer draws an upright rectangle of two triangles as a copy whose
+    // corner and size are cut to whole pixels apart, so rectangles meeting between pixels (the
+    // slices of a sliced picture) leave a seam: corners on whole pixels meet exactly.
+    if (_surface) _converted[i].position = {std::round(v.positionPx.x), std::round(v.positionPx.y)};
   }
   if (texture) {
     SDL_SetTextureBlendMode(texture, ToSdl(blend));

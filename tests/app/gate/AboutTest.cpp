@@ -8,6 +8,7 @@
 #include "app/analytics/FBA.h"
 #include "app/gate/About.h"
 #include "app/gate/MakerLinks.h"
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/gate/RateNowSign.h"
 #include "app/navigation/Levels.h"
 #include "app/settings/AppSettings.h"
@@ -44,9 +45,12 @@ class AboutLinks : public ::testing::Test {
     app::RateNowSign::ResetForTests();
     app::FBA::ResetForTests();
   }
+  // The dialog with its gate opener (a gate without a dialog template: the test answers for it).
   About* MakeAbout(bool gateOn) {
     gGateOn = gateOn;
-    About* about = core.world->Create("About")->AddComponent<About>();
+    engine::SceneObject* dialog = core.world->Create("About");
+    About* about = dialog->AddComponent<About>();
+    gate = dialog->AddComponent<app::ParentalGateOpenURL>();
     core.world->Step();
     return about;
   }
@@ -61,6 +65,7 @@ class AboutLinks : public ::testing::Test {
 
   core_test::CoreWorld core;
   std::shared_ptr<core_test::FakeInstalledApps> fake;
+  app::ParentalGateOpenURL* gate = nullptr;
   engine::LogCapture log;
 };
 
@@ -99,7 +104,7 @@ TEST_F(AboutLinks, EveryLinkOpensItsAddressBehindTheGateOrAtOnce) {
       const std::string opened = c.url.starts_with(market)
                                      ? "https://store.example.com/store/apps/details?id=" + c.url.substr(market.size())
                                      : c.url;
-      EXPECT_EQ(log.HasLine("Parental gate not available: " + c.url), gateOn);
+      EXPECT_EQ(gate->_url, gateOn ? c.url : "");
       EXPECT_EQ(log.HasLine("OpenURL: " + opened), !gateOn);
       // Without the gate the link leaves the dialog at once; with it the dialog waits.
       EXPECT_EQ(SceneIndex(), gateOn ? app::Levels::About : app::Levels::MainMenu);
@@ -107,17 +112,20 @@ TEST_F(AboutLinks, EveryLinkOpensItsAddressBehindTheGateOrAtOnce) {
   }
 }
 
-TEST_F(AboutLinks, PassingTheGateForTheRateLinkClosesTheDialogAndRecordsTheVisit) {
+TEST_F(AboutLinks, PassingTheGateForTheRateLinkOpensItThenClosesTheDialogAndRecordsTheVisit) {
   About* about = MakeAbout(true);
   about->OnRateClick();
   about->Owner().SendMessage("ParentalGateCancel");
-  EXPECT_TRUE(about->isRateNowClick);  // a cancelled gate keeps the pending link
+  EXPECT_TRUE(about->isRateNowClick);  // a cancelled gate keeps the rating pending
+  about->OnRateClick();
   about->Owner().SendMessage("ParentalGateAccept");
   EXPECT_EQ(core.GetEngine().Prefs().GetInt("IsReviewLinkVisited"), 1);
   EXPECT_FALSE(about->isRateNowClick);
-  core.world->Advance(0.3);
+  core.world->Advance(0.45);  // past the dialog's 0.4 s, before the link's 0.5 s
   EXPECT_EQ(SceneIndex(), app::Levels::About);
-  core.world->Advance(0.2);
+  EXPECT_FALSE(log.Contains("OpenURL"));
+  core.world->Advance(0.15);
+  EXPECT_TRUE(log.HasLine("OpenURL: https://store.example.com/store/apps/details?id=com.quandrel.Tavimo"));
   EXPECT_EQ(SceneIndex(), app::Levels::MainMenu);
 }
 

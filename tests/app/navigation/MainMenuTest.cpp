@@ -254,6 +254,17 @@ TEST_F(MainScreenTest, OneBackPressShowsTheHintHalfASecondLaterForTheHintTime) {
   EXPECT_TRUE(Quit());
 }
 
+TEST_F(MainScreenTest, ABackPressWhileTheHintShowsQuits) {
+  Build();
+  world.Step();
+  world.PressBack();
+  world.Advance(1.5);  // the hint has been showing for a second
+  ASSERT_TRUE(hint->ButtonVisible());
+  EXPECT_FALSE(Quit());
+  world.PressBack();
+  EXPECT_TRUE(Quit());
+}
+
 TEST_F(MainScreenTest, BackPressesAreIgnoredWhileADialogBlocksTheToolkit) {
   Build();
   SceneObject* colliderCamera = world.GetEngine().CreateObject("ColliderCamera");

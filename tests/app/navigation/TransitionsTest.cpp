@@ -22,7 +22,6 @@ namespace {
 class TransitionsTest : public ::testing::Test {
  protected:
   TransitionsTest() {
-    app::BackKeyEvent::ResetForTests();
     app::MainCanvas::ResetForTests();
     world.GetEngine().RegisterScene(1, "Next", [this](engine::Scene& scene) {
       ++nextLoaded;
@@ -30,7 +29,6 @@ class TransitionsTest : public ::testing::Test {
     });
   }
   ~TransitionsTest() override {
-    app::BackKeyEvent::ResetForTests();
     app::MainCanvas::ResetForTests();
   }
   void PressBack() {
@@ -69,16 +67,25 @@ TEST_F(TransitionsTest, TheBackKeyGoesToTheNewestDialogFirstAndBackToTheScreenWh
   EXPECT_EQ(always, 2);
 }
 
-TEST_F(TransitionsTest, AnInstanceDestroyedBeforeItsFirstFrameLeavesTheLevelAlone) {
-  int raised = 0;
-  AddBackKeyEvent("Screen", raised);
+TEST_F(TransitionsTest, OnlyTheNewestInstanceHasTheKeyWhicheverOneGoesAway) {
+  int screen = 0, middle = 0, top = 0, later = 0;
+  AddBackKeyEvent("Screen", screen);
+  app::BackKeyEvent* second = AddBackKeyEvent("Middle", middle);
+  AddBackKeyEvent("Top", top);
   world.Step();
-  app::BackKeyEvent* early = AddBackKeyEvent("Early", raised);
-  engine::Destroy(&early->Owner());
+  engine::Destroy(&second->Owner());
   world.Step();
-  EXPECT_EQ(app::BackKeyEvent::BackKeyLevel(), 1);
   PressBack();
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(top, 1);
+  app::BackKeyEvent* newest = AddBackKeyEvent("Later", later);
+  world.Step();
+  PressBack();
+  EXPECT_EQ(later, 1);
+  EXPECT_EQ(top, 1);
+  newest->Owner().SetActive(false);  // a hidden dialog gives the key back
+  PressBack();
+  EXPECT_EQ(top, 2);
+  EXPECT_EQ(screen + middle, 0);
 }
 
 TEST_F(TransitionsTest, TheFadeCoversForItsDurationHoldsThenLoadsAndUncoversOverTheNextScene) {
