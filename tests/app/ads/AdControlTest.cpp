@@ -82,6 +82,19 @@ TEST_F(AdRules, TheCandidateIsShownFromTheRemoteRundayOnInAFreeEdition) {
   EXPECT_FALSE(AdControl::DoShowAd(AdControl::DebugMode::ShowAllIgnoreRunCount));
 }
 
+TEST_F(AdRules, AClosedPromotionStaysClosedAfterARestartAndReturnsWithTheNextVersion) {
+  AppInfo::SetCurrentProductForTests(ID::TavimoEx);  // only a full edition offers the close button
+  const CardSetInfo dellora("zDellora");
+  AdControl::DisableAdForCardset(dellora, nullptr);
+  core_test::ResetCoreServices();  // the next run on the same store
+  AppInfo::SetCurrentProductForTests(ID::TavimoEx);
+  EXPECT_FALSE(AdControl::IsAdEnabledForCardset(dellora));
+  // The mark carries the version code: a mark of the previous version closes nothing.
+  Prefs().DeleteKey("zDellora_942");
+  Prefs().SetInt("zDellora_941", 1);
+  EXPECT_TRUE(AdControl::IsAdEnabledForCardset(dellora));
+}
+
 // The main menu's row as AdControl fills it: the names of the items it adds, in order.
 class AdItems : public AdRules {
  protected:
