@@ -25,6 +25,7 @@ constexpr Color WAITING = Color::Rgb8(255, 255, 255, 90);
 constexpr Color MARK_FACE = Color::Rgb8(255, 209, 26);
 constexpr Color MARK_TEXT = Color::Rgb8(40, 40, 40);
 constexpr Color CAPTION = Color::Rgb8(255, 255, 255);
+constexpr Color CAPTION_TAB = Color::Rgb8(0, 0, 0, 200);
 constexpr int SEGMENTS = 48;
 constexpr const char* FONT_RESOURCE = "Fonts/Andika-Bold";
 
@@ -137,7 +138,12 @@ void HouseAdOverlay::Render(engine::RenderContext& ctx) {
   const TextRaster& caption = Rasterize(_caption, ad.Creative().displayName, layout.captionTextPx);
   if (caption.texture) {
     const Vector2 size{static_cast<float>(caption.texture->Width()), static_cast<float>(caption.texture->Height())};
-    drawText(caption, layout.captionCenterPx - size / 2, CAPTION);
+    const Vector2 topLeft = layout.captionCenterPx - size / 2;
+    const float pad = layout.captionTextPx * 0.4f;  // a dark tab keeps the name clear of the screen beneath
+    Batch tab;
+    tab.Box({topLeft.x - pad, topLeft.y, size.x + 2 * pad, size.y}, CAPTION_TAB);
+    tab.Draw(ctx.renderer, 0);
+    drawText(caption, topLeft, CAPTION);
   }
 
   Batch controls;
