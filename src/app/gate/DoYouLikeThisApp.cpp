@@ -2,7 +2,9 @@
 
 #include "app/settings/DaysFromInstall.h"
 #include "app/settings/MyRS.h"
+#include "app/ui/MyPopupOpener.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Messages.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneObject.h"
@@ -34,10 +36,10 @@ void DoYouLikeThisApp::Start() {
 }
 
 void DoYouLikeThisApp::OpenDialog() {
-  if (dialog) {
-    dialog->SetActive(true);
+  if (auto* opener = GetComponent<MyPopupOpener>()) {
+    opener->OpenPopup("", onDialogClosed);
   } else {
-    Owner().SendMessage("OpenPopup");
+    engine::Log::Error("DoYouLikeThisApp: no MyPopupOpener on " + Owner().Name());
   }
 }
 

@@ -3,8 +3,8 @@
 // DoYouLikeThisGameRundays on (a remote value; 0 or less switches the question off), at most once
 // per process and never again once it has been shown. The answers live in the preference store
 // and are read and written there on every use.
+#include "app/ui/MyPopup.h"
 #include "engine/Component.h"
-#include "engine/Lifetime.h"
 
 namespace app {
 
@@ -14,9 +14,8 @@ class DoYouLikeThisApp : public engine::Component {
   static constexpr const char* PREFS_UserDislikeTheApp = "UserDislikeTheApp";
 
   float openDialogDelay = 1.0f;
-  // The like dialog; OpenDialog shows it. Without one, OpenDialog asks the popup opener on this
-  // object ("OpenPopup").
-  engine::Handle<engine::SceneObject> dialog;
+  // Called once the like dialog has closed (the screen may then show its rate button).
+  MyPopup::OnDialogClosed onDialogClosed;
 
   static bool isFirstStart;  // no such component has started in this process yet
 
@@ -27,6 +26,7 @@ class DoYouLikeThisApp : public engine::Component {
   // The remote value "DoYouLikeThisGameRundays" (default 3).
   static int DoYouLikeThisGameRundays();
 
+  // Opens the like dialog through the MyPopupOpener on this object.
   void OpenDialog();
 
   std::string_view TypeName() const override { return "DoYouLikeThisApp"; }

@@ -8,7 +8,6 @@
 #include "app/ads/AppInfo.h"
 #include "app/gate/About.h"
 #include "app/gate/DoYouLikeThisApp.h"
-#include "app/gate/DoYouLikeThisAppDialog.h"
 #include "app/gate/FacebookOpen.h"
 #include "app/gate/HideRateButtonIfDisliked.h"
 #include "app/gate/ParentalGateOpenURL.h"
@@ -16,8 +15,10 @@
 #include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/ui/MyPopupOpener.h"
 #include "app/scenes/CanvasDialogKit.h"
 #include "app/scenes/DialogLayer.h"
+#include "app/scenes/LikeDialogTemplate.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/ParentalGateTemplate.h"
 #include "app/scenes/ProcessServices.h"
@@ -71,9 +72,6 @@ struct AboutLayout {
   static constexpr float BLOCK_FONT = 34;
   static constexpr Vector2 AD_TAG{120, 40};
   static constexpr float AD_TAG_FONT = 26;
-  static constexpr Vector2 LIKE_PANEL{1000, 460};
-  static constexpr Vector2 LIKE_BUTTON{320, 110};
-  static constexpr float LIKE_FONT = 56;
 };
 
 using L = AboutLayout;
@@ -196,33 +194,13 @@ void AddAdBlocks(SceneObject* panel, const engine::ObjectTemplate& gate, engine:
   }
 }
 
-// The like question over the dialog: a dimmed cover that takes every tap, a question and two
-// answers. "Yes" also brings the rate button in at once.
-void AddLikeDialog(SceneObject* canvasObject, SceneObject* panel, engine::AudioSource* sound) {
-  SceneObject* dialog = K::DimmedCover(canvasObject, "likeDialog");
-  SceneObject* box = dialog->CreateChild("Box");
-  canvas::GetOrAddRect(*box).sizeDelta = L::LIKE_PANEL;
-  box->AddComponent<canvas::CanvasImage>()->color = Color{1, 1, 1, 1};
-  auto* question = K::Text(box, "labelQuestion", {L::LIKE_PANEL.x / 2, L::LIKE_PANEL.y - 140},
-                        {L::LIKE_PANEL.x - 80, 200}, L::LIKE_FONT, MenuLook::INK,
-                        canvas::CanvasText::HorizontalAlign::Center);
-  question->SetText(engine::Format(MyLang::Get("LIKE_QUESTION"), {MyLang::Get("APPNAME:" + AppInfo::AppNameExt())}));
-  auto* answers = dialog->AddComponent<DoYouLikeThisAppDialog>();
-  const engine::Handle<DoYouLikeThisAppDialog> handle(answers);
-  const engine::Handle<SceneObject> dialogHandle(dialog), panelHandle(panel);
-  const float y = 110;
-  Button(box, "buttonYes", "YES", {L::LIKE_PANEL.x / 2 - 200, y}, L::LIKE_BUTTON, sound, [=] {
-    if (handle) handle->YesPressed();
-    if (panelHandle)
-      if (SceneObject* rate = panelHandle->Find("buttonRate")) rate->SetActive(true);
-    if (dialogHandle) dialogHandle->SetActive(false);
-  });
-  Button(box, "buttonNo", "NO", {L::LIKE_PANEL.x / 2 + 200, y}, L::LIKE_BUTTON, sound, [=] {
-    if (handle) handle->NoPressed();
-    if (dialogHandle) dialogHandle->SetActive(false);
-  });
-  auto* asker = canvasObject->AddComponent<DoYouLikeThisApp>();
-  asker->dialog = dialog;
+// The like question on its day; "yes" brings in the rate button at once.
+void AddLikeQuestion(SceneObject* panel) {
+  panel->AddComponent<MyPopupOpener>()->popupTemplate = MakeLikeDialogTemplate();
+  panel->AddComponent<DoYouLikeThisApp>()->onDialogClosed = [panel = engine::Handle<SceneObject>(panel)](MyPopup&) {
+    if (!panel || DoYouLikeThisApp::UserDislikeTheApp()) return;
+    if (SceneObject* rate = panel->Find("buttonRate")) rate->SetActive(true);
+  };
 }
 
 }  // namespace
@@ -252,7 +230,7 @@ void BuildAboutScene(engine::Scene& scene) {
   AddHeader(panel, about, atlas ? AtlasCanvasSprite(*atlas, "button_close") : nullptr);
   AddLinks(panel, about, gate, sound);
   AddAdBlocks(panel, gate, sound);
-  AddLikeDialog(canvasObject, panel, sound);
+  AddLikeQuestion(panel);
 }
 
 }  // namespace app

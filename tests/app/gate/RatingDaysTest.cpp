@@ -9,6 +9,10 @@
 #include "app/gate/DoYouLikeThisAppDialog.h"
 #include "app/gate/HideRateButtonIfDisliked.h"
 #include "app/gate/RateNowSign.h"
+#include "app/navigation/MainCanvas.h"
+#include "app/ui/MyPopup.h"
+#include "app/ui/MyPopupOpener.h"
+#include "canvas/Canvas.h"
 #include "app/settings/MyRS.h"
 #include "engine/SceneObject.h"
 
@@ -39,6 +43,7 @@ class RatingDays : public testing_support::AdsTest {
     app::AppSettings::SetRemoteReaders(&app::MyRS::GetBool, &app::MyRS::GetInt);
     Day day;
 
+    world->Create("MainCanvas")->AddComponent<canvas::Canvas>()->Owner().AddComponent<app::MainCanvas>();
     engine::SceneObject* menu = world->Create("Menu");
     engine::SceneObject* sign = world->Create("rateNowSign", menu);
     menu->AddComponent<RateNowSign>()->rateNowSignImage = sign;
@@ -48,19 +53,23 @@ class RatingDays : public testing_support::AdsTest {
     world->GetEngine().Destroy(menu);
 
     engine::SceneObject* about = world->Create("About");
-    engine::SceneObject* dialog = world->Create("likeDialog", about);
-    dialog->SetActive(false);
-    auto* answers = dialog->AddComponent<app::DoYouLikeThisAppDialog>();
-    about->AddComponent<DoYouLikeThisApp>()->dialog = dialog;
+    about->AddComponent<app::MyPopupOpener>()->popupTemplate =
+        engine::ObjectTemplate("likeDialog", [](engine::SceneObject& root) {
+          root.AddComponent<app::MyPopup>();
+          root.AddComponent<app::DoYouLikeThisAppDialog>();
+        });
+    about->AddComponent<DoYouLikeThisApp>();
     engine::SceneObject* rate = world->Create("buttonRate", about);
     rate->AddComponent<app::HideRateButtonIfDisliked>();
     world->Advance(1.1);
-    day.question = dialog->ActiveSelf();
+    auto* answers = world->GetEngine().FindObjectOfType<app::DoYouLikeThisAppDialog>();
+    day.question = answers != nullptr;
     day.rateButton = rate->ActiveSelf();
-    if (day.question && answer == "yes") answers->YesPressed();
-    if (day.question && answer == "no") answers->NoPressed();
+    if (answers && answer == "yes") answers->YesPressed();
+    if (answers && answer == "no") answers->NoPressed();
     if (runDay == visitOnDay) RateNowSign::OnReviewLinkVisited();
     world->GetEngine().Destroy(about);
+    if (answers) world->GetEngine().Destroy(&answers->Owner());
     world->Step();
     return day;
   }
