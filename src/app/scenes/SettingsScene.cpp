@@ -8,6 +8,7 @@
 #include "app/navigation/BackToMenuWhenClicked.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/CanvasDialogKit.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/ui/SettingsOnOff.h"
@@ -73,15 +74,7 @@ constexpr SwitchRow SWITCHES[] = {
     {"switchRandomCardOrder", "SETTING_RANDOM_CARD_ORDER", Setting::RandomCardOrder},
 };
 
-// A rectangle of `size` whose centre is at `centre` from the parent's lower-left corner.
-SceneObject* Box(SceneObject* parent, std::string name, Vector2 centre, Vector2 size) {
-  SceneObject* o = parent->CreateChild(std::move(name));
-  canvas::RectTransform& rt = canvas::GetOrAddRect(*o);
-  rt.anchorMin = rt.anchorMax = {0, 0};
-  rt.anchoredPosition = centre;
-  rt.sizeDelta = size;
-  return o;
-}
+constexpr auto Box = &CanvasDialogKit::Box;
 
 canvas::CanvasImage* Image(SceneObject* parent, std::string name, Vector2 centre, Vector2 size,
                            std::shared_ptr<canvas::Sprite> sprite) {
