@@ -64,8 +64,12 @@ void OpenCloseTween::Update() {
          _from.alpha + (to.alpha - _from.alpha) * e});
   if (t < 1) return;
   _playing = false;
-  if (_opened && introEndEventEnabled) onIntroEnd.Invoke();
-  if (!_opened && exitEndEventEnabled) onExitEnd.Invoke();
+  // The end reached, even when a listener of the intro's end turns the tween around.
+  if (_opened) {
+    if (introEndEventEnabled) onIntroEnd.Invoke();
+  } else if (exitEndEventEnabled) {
+    onExitEnd.Invoke();
+  }
 }
 
 }  // namespace canvas

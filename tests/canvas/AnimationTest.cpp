@@ -54,6 +54,19 @@ TEST_F(OpenCloseTweenTest, ToggleWhenClosedPlaysTheIntroAndWhenOpenedTheExit) {
   EXPECT_EQ(introEnds, 1);
 }
 
+TEST_F(OpenCloseTweenTest, AnExitStartedByTheIntrosEndReportsItsEndWhenItHasPlayed) {
+  tween->onIntroEnd.AddListener([this] { tween->Toggle(); });  // a press that springs back
+  tween->Toggle();
+  world.Step(30);
+  EXPECT_EQ(introEnds, 1);
+  EXPECT_EQ(exitEnds, 0);
+  world.Step(14);
+  EXPECT_EQ(exitEnds, 0);
+  world.Step(1);
+  EXPECT_EQ(exitEnds, 1);
+  EXPECT_EQ(ScaleX(), 0);
+}
+
 TEST_F(OpenCloseTweenTest, EndEventsAreRaisedOnlyWhenSwitchedOn) {
   tween->introEndEventEnabled = false;
   tween->Toggle();

@@ -56,4 +56,15 @@ TEST_F(InterstitialScenario, TwelveCardsOnTheSecondDayShowAHouseInterstitialBack
   EXPECT_TRUE(fs::exists(picture));
 }
 
+TEST_F(InterstitialScenario, ATapOnTheAdvertisementTakesItAwayAndAsksTheParentalGate) {
+  ASSERT_TRUE(fs::exists(TavimoProcess::Content(dir.Path()) / "AdIcons")) << "needs the content tree";
+  Run(PlayCardsAndGoBack(13), "2026-03-01");
+  const std::string log = Run(PlayCardsAndGoBack(13) + "tap 640 380\nwait 1\n", "2026-03-02");
+  ASSERT_EQ(Count(log, "* AdMan Notify: InsterstitialOpened"), 1);
+  EXPECT_EQ(Count(log, "* HouseAds: followed the advertisement of "), 1);
+  EXPECT_EQ(Count(log, "* AdMan Notify: InsterstitialClosed"), 1);
+  EXPECT_EQ(Count(log, "* ParentalGate: digits "), 1);
+  EXPECT_EQ(Count(log, "OpenURL"), 0);
+}
+
 }  // namespace

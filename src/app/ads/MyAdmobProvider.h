@@ -4,8 +4,8 @@
 // them), pauses the app while an advertisement covers the screen, and turns every network
 // report into a scheduler notification and an analytics event. A tap on an advertisement starts
 // the sibling product when it is installed, else opens its store page behind the screen's
-// parental gate. One per process, on an object
-// named "MyAdmob" that survives scene loads; a duplicate destroys itself.
+// parental gate. One per process, on an object named "MyAdmob" that survives scene loads; a
+// duplicate destroys itself.
 #include <memory>
 #include <string>
 

@@ -83,6 +83,7 @@ std::string ParentalGate::GetDigitsString() const {
 MyPopup* ParentalGate::Popup() const { return GetComponent<MyPopup>(); }
 
 void ParentalGate::OnDigitEntered(const std::string& digit) {
+  if (MyPopup* popup = Popup(); popup && popup->IsClosing()) return;  // answered or cancelled
   if (ParentalGateLock::IsLocked()) {
     ParentalGateLock::Touch();
     return;

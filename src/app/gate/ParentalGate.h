@@ -12,8 +12,9 @@
 // ParentalGateOpenURL, which does it for a link). The template's cancel control, and its back
 // key, close the popup and call Cancel(); the gate does neither by itself.
 //
-// A digit is judged ANSWER_DELAY_SECS after the last one of an answer was entered; digits
-// entered meanwhile show but start no second judgement.
+// An answer is judged ANSWER_DELAY_SECS after its last digit was entered; digits entered
+// meanwhile show but start no second judgement. Typed digits count like taps, in the order they
+// were typed, each logged as "KeyPress: " and the digit.
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,13 +1,14 @@
 #pragma once
 // Opens a link once a grown-up has passed the parental gate: the usual way to guard a link.
+// A screen's dialog layer (AddDialogLayer) makes one with the app's gate:
 //
-//   auto* gate = screen.CreateObject("ParentalGateOpenURL")->AddComponent<ParentalGateOpenURL>();
-//   gate->parentalGateTemplate = MakeParentalGateTemplate();
+//   ParentalGateOpenURL* gate = AddDialogLayer(scene);
 //   ...
-//   gate->OpenParentalGateURL(url);  // shows the gate; the link opens openUrlDelay after acceptance
+//   OpenOutboundLink(gate, url, "Screen.OnLinkClick");  // or gate->OpenParentalGateURL(url)
 //
+// OpenParentalGateURL shows the gate; the link opens openUrlDelay seconds after acceptance.
 // Whether a link needs the gate at all (AppSettings::UseParentalGate) is the caller's question;
-// OpenOutboundLink asks it and uses this opener. The gate's outcome comes as the messages
+// OpenOutboundLink asks it. The gate's outcome comes as the messages
 // "ParentalGateAccept" and "ParentalGateCancel" to this object; a cancel forgets the link, so a
 // later acceptance opens only the link asked for then. After the link opens it is reported to
 // app metrics (category "ParentalGate", name "OpenUrl", the link as value).

@@ -1,7 +1,9 @@
 #include "app/scenes/DialogLayer.h"
 
+#include "app/gate/ParentalGateOpenURL.h"
 #include "app/navigation/MainCanvas.h"
 #include "app/scenes/MenuSceneKit.h"
+#include "app/scenes/ParentalGateTemplate.h"
 #include "app/ui/DialogToolkitCollider.h"
 #include "canvas/Canvas.h"
 #include "engine/BoxCollider.h"
@@ -9,7 +11,7 @@
 
 namespace app {
 
-void AddDialogLayer(engine::Scene& scene) {
+ParentalGateOpenURL* AddDialogLayer(engine::Scene& scene) {
   engine::SceneObject* canvasObject = scene.CreateObject("MainCanvas");
   canvasObject->SetTag(MainCanvas::TAG);
   canvasObject->AddComponent<canvas::Canvas>();
@@ -25,6 +27,10 @@ void AddDialogLayer(engine::Scene& scene) {
   cover->AddComponent<engine::BoxCollider>()->size = {100000, 100000, 0};
   camera->SetActive(false);
   holder->AddComponent<DialogToolkitCollider>()->colliderCamera = camera;
+
+  auto* gate = scene.CreateObject("ParentalGateOpenURL")->AddComponent<ParentalGateOpenURL>();
+  gate->parentalGateTemplate = MakeParentalGateTemplate();
+  return gate;
 }
 
 }  // namespace app

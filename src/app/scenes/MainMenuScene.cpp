@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/ads/AdControl.h"
-#include "app/gate/ParentalGateOpenURL.h"
 #include "app/gate/RateNowSign.h"
 #include "app/localization/LanguageButtonInit.h"
 #include "app/localization/MyLang.h"
@@ -14,7 +13,6 @@
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
 #include "app/scenes/MuteWarningTemplate.h"
-#include "app/scenes/ParentalGateTemplate.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/study/MyDragCamera.h"
 #include "app/study/MyDraggableCamera.h"
@@ -116,10 +114,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   scene.CreateObject("MainScreenMain")->AddComponent<MainScreenMain>();
   AddProcessServices(scene);
   AddScreenLog(scene, "MainMenu");
-  AddDialogLayer(scene);
-  // The gate before the store page of a house advertisement that the child taps.
-  auto* parentalGate = scene.CreateObject("ParentalGateOpenURL")->AddComponent<ParentalGateOpenURL>();
-  parentalGate->parentalGateTemplate = MakeParentalGateTemplate();
+  AddDialogLayer(scene);  // its gate guards the store page of a house advertisement that is tapped
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;

@@ -42,7 +42,7 @@ struct GateLook {
   static constexpr float KEY_PRESSED_SCALE = 0.9f;
 
   static constexpr float TITLE_FONT = 64;
-  static constexpr float INSTRUCTION_FONT = 42;
+  static constexpr float INSTRUCTION_FONT = 40;
   static constexpr float WORDS_FONT = 64;
   static constexpr float FEEDBACK_FONT = 38;
   static constexpr float ENTERED_FONT = 88;
@@ -77,12 +77,12 @@ struct Arrangement {
 };
 
 // Texts beside the keypad: for wide canvases.
-constexpr Arrangement SIDE_BY_SIDE{{1560, 860}, 700,        700,        {420, 750}, {420, 640},
-                                   {420, 520},  {420, 392}, {420, 228}, {460, 150}, {800, 60},
+constexpr Arrangement SIDE_BY_SIDE{{1600, 860}, 680,        680,        {410, 775}, {410, 655},
+                                   {410, 505},  {410, 372}, {410, 200}, {460, 150}, {820, 60},
                                    {190, 150},  24};
 // Texts above the keypad: for tall canvases.
-constexpr Arrangement STACKED{{1040, 1480}, 900,         660,         {520, 1370}, {520, 1262},
-                              {520, 1142},  {520, 1018}, {520, 888},  {460, 140},  {87, 60},
+constexpr Arrangement STACKED{{1040, 1480}, 900,         660,         {520, 1385}, {520, 1265},
+                              {520, 1115},  {520, 980},  {520, 845},  {460, 140},  {87, 60},
                               {270, 150},   28};
 
 // The keypad's cell of a digit: 1 2 3 / 4 5 6 / 7 8 9 / 0 in the middle of the last row.
@@ -132,8 +132,9 @@ class GateLayout : public engine::Component {
       tween->openedScale = {scale, scale, 1};
       if (tween->IsOpened() && !tween->IsPlaying()) GetTransform().SetLocalScale(tween->openedScale);
     }
-    Place(title.Get(), a.title, {a.titleWidth, 110});
-    Place(instruction.Get(), a.instruction, {a.textWidth, 100});
+    // Room for two lines of each text below the title.
+    Place(title.Get(), a.title, {a.titleWidth, 100});
+    Place(instruction.Get(), a.instruction, {a.textWidth, 110});
     Place(words.Get(), a.words, {a.textWidth, 170});
     Place(feedback.Get(), a.feedback, {a.textWidth, 100});
     Place(entry.Get(), a.entry, a.entrySize);

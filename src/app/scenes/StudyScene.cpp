@@ -11,7 +11,6 @@
 #include "app/scenes/DialogLayer.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
-#include "app/scenes/ParentalGateTemplate.h"
 #include "app/scenes/StudyCardTemplate.h"
 #include "app/study/CardSelector.h"
 #include "app/study/CardSelectorInit.h"
@@ -216,9 +215,7 @@ void BuildStudyScene(engine::Scene& scene) {
   scene.CreateObject("StudyCardsMain")->AddComponent<StudyCardsMain>();
   AddScreenLog(scene, "Study");
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = 0;
-  AddDialogLayer(scene);
-  auto* parentalGate = scene.CreateObject("ParentalGateOpenURL")->AddComponent<ParentalGateOpenURL>();
-  parentalGate->parentalGateTemplate = MakeParentalGateTemplate();
+  ParentalGateOpenURL* parentalGate = AddDialogLayer(scene);
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = L::DESIGN_HEIGHT;

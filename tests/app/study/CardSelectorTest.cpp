@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "StudyWorld.h"
+#include "app/ads/AdControl.h"
+#include "app/ads/AppInfo.h"
+#include "app/gate/ParentalGate.h"
+#include "app/gate/GateWorld.h"
 #include "app/content/StudyCardInfo.h"
 #include "app/scenes/StudyScene.h"
 #include "app/settings/Params.h"
@@ -17,6 +22,7 @@
 #include "toolkit/Grid.h"
 #include "toolkit/Label.h"
 #include "toolkit/TextureWidget.h"
+#include "support/NamedCase.h"
 
 using namespace engine;
 using app::CardSelector;
@@ -24,6 +30,7 @@ using app::MyDraggableCamera;
 using app::StudyCard;
 using Effect = app::CardSelector::SelectionEffect;
 using study_test::StudyWorld;
+using testing_support::PrintTo;
 
 namespace {
 
@@ -344,6 +351,70 @@ TEST_F(StudySceneTest, AResizedWindowIsReLaidWithin31Frames) {
   world.Step(2);  // the row is laid out anew, then the camera snaps to the card
   EXPECT_NEAR(CameraX(), 1440, 0.5f);
   EXPECT_EQ(selector->studyCards[1]->image->GetTransform().LocalScale(), Vector3(1440, 1080, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// ---- links out and the promotion's close button ----
+
+struct LinkCase {
+  const char* name;
+  const char* set;
+  std::vector<std::string> cards;
+  void (CardSelector::*handler)();
+  std::function<std::string(const CardSelector&)> link;  // as the platform gets it
+};
+
+class StudyLinkTest : public StudySceneTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(StudyLinkTest, ALinkOfTheStudyScreenOpensOnlyOnceTheGateIsPassed) {
+  const LinkCase& c = GetParam();
+  world.WriteAsset("AnimalsHome/Images/dog.json",
+                   "{imageCopyright: {imageName: \"Dog\", author: \"Ann\", license: \"CC BY 4.0\", url: \"https://a.example/dog\"}}");
+  Open(c.set, c.cards, c.set);
+  Settle();
+  selector->SelectCard(0, Effect::None);
+  world.Step();
+  LogCapture log;
+  (selector->*c.handler)();
+  world.Advance(0.5);
+  auto* gate = world.GetEngine().FindObjectOfType<app::ParentalGate>();
+  ASSERT_NE(gate, nullptr);
+  EXPECT_FALSE(log.Contains("OpenURL"));
+  gate_test::TapDigits(world, gate->GetDigitsString());
+  world.Advance(1.2);
+  EXPECT_EQ(log.Count("OpenURL: " + c.link(*selector)), 1);
+}
+
+std::string StorePage(const CardSelector& selector) {
+  const std::string download = selector.selectedCard->info->demoCardInfo.demoAppInfo()->appDownloadURL();
+  return app::AppInfo::StoreWebAddress() + "/store/apps/details?id=" + download.substr(std::string("market://details?id=").size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, StudyLinkTest,
+    ::testing::Values(LinkCase{"Attribution", "AnimalsHome", {"dog"}, &CardSelector::OnCopyrightInfoClick,
+                               [](const CardSelector&) { return std::string("https://a.example/dog"); }},
+                      LinkCase{"DemoCardDownload", "Insects", {"birds", "insects"}, &CardSelector::OnButtonPurchaseClick,
+                               StorePage},
+                      LinkCase{"BuyingHelp", "Insects", {"birds", "insects"}, &CardSelector::OnHowToBuyInRussiaClick,
+                               [](const CardSelector&) { return app::AppInfo::GetHowToBuyInRussiaURL(); }}),
+    testing_support::CaseName());
+
+TEST_F(StudySceneTest, InTheFullEditionClosingAPromotionSetRetiresItsAdvertisementAndGoesToTheMenu) {
+  app::AppInfo::SetCurrentProductForTests(app::AppInfo::ID::TavimoEx);
+  Open("zBrennic", {"zBrennic", "Fruits"}, "zBrennic");  // a sibling product's promotion set
+  Settle();
+  ASSERT_TRUE(selector->buttonCloseAd->ButtonVisible());
+  const app::AppInfo::ID advertised = selector->selectedCard->info->demoCardInfo.demoAppId;
+  ASSERT_TRUE(app::AdControl::IsAdEnabledForCardset(*selector->currentCardSetInfo));
+  ASSERT_TRUE(app::AdControl::IsAdEnabledForStudyCard(advertised));
+  selector->OnButtonCloseAdPressed();
+  EXPECT_FALSE(app::AdControl::IsAdEnabledForCardset(*selector->currentCardSetInfo));
+  EXPECT_FALSE(app::AdControl::IsAdEnabledForStudyCard(advertised));
+  EXPECT_TRUE(world.GetEngine().IsSceneLoadPending());
 }
 
 }  // namespace
