@@ -32,6 +32,7 @@ void About::Start() {
 
 void About::OpenLink(std::string_view label, const std::string& url) {
   FBA::LogEvent("About", "Click", label);
+  isRateNowClick = label == "OnRateClick";  // a rating cancelled at the gate is no longer pending
   OpenURL(url);
 }
 
@@ -43,13 +44,11 @@ void About::OnYoutubeClick() { OpenLink("OnYoutubeClick", MakerLinks::Get().yout
 void About::OnPrivacyPolicyClick() { OpenLink("OnPrivacyPolicyClick", MakerLinks::Get().privacyPolicy); }
 void About::OnEmailClick() { OpenLink("OnEmailClick", EmailLink()); }
 
-void About::OnRateClick() {
-  isRateNowClick = true;
-  OpenLink("OnRateClick", AppInfo::AppRateURL());
-}
+void About::OnRateClick() { OpenLink("OnRateClick", AppInfo::AppRateURL()); }
 
 void About::OnPurchaseClick() {
   FBA::LogEvent("About", "Click", "OnPurchaseClick");
+  isRateNowClick = false;
   const AppInfo* full = AppInfo::CurrentAppInfo().fullVersionAppInfo;
   if (full && AppInfo::IsAppInstalled(full->id)) {
     AppInfo::StartAppIfInstalled(*full);
@@ -58,7 +57,10 @@ void About::OnPurchaseClick() {
   OpenURL(AppInfo::AppPurchaseURL());
 }
 
-void About::HowToBuyInRussia() { OpenURL(AppInfo::GetHowToBuyInRussiaURL()); }
+void About::HowToBuyInRussia() {
+  isRateNowClick = false;
+  OpenURL(AppInfo::GetHowToBuyInRussiaURL());
+}
 
 void About::OpenURL(const std::string& url) {
   if (url.empty()) {
@@ -94,7 +96,9 @@ void About::CloseDialog() {
 
 void About::ParentalGateAccept() {
   Invoke("CloseDialog", closeDialogDelay);
-  if (isRateNowClick) {
+  // The dialog hears the gates of the blocks inside it too: only its own gate passes its link.
+  const ParentalGateOpenURL* gate = GetComponent<ParentalGateOpenURL>();
+  if (isRateNowClick && gate && !gate->_url.empty()) {
     RateNowSign::OnReviewLinkVisited();
     isRateNowClick = false;
   }

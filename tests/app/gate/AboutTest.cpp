@@ -117,6 +117,9 @@ TEST_F(AboutLinks, PassingTheGateForTheRateLinkOpensItThenClosesTheDialogAndReco
   about->OnRateClick();
   about->Owner().SendMessage("ParentalGateCancel");
   EXPECT_TRUE(about->isRateNowClick);  // a cancelled gate keeps the rating pending
+  about->OnWebsiteClick();             // until another link is asked for
+  EXPECT_FALSE(about->isRateNowClick);
+  about->Owner().SendMessage("ParentalGateCancel");
   about->OnRateClick();
   about->Owner().SendMessage("ParentalGateAccept");
   EXPECT_EQ(core.GetEngine().Prefs().GetInt("IsReviewLinkVisited"), 1);
