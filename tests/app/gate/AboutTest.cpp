@@ -97,6 +97,7 @@ TEST_F(AboutLinks, EveryLinkOpensItsAddressBehindTheGateOrAtOnce) {
       core.world->Step();
       About* about = MakeAbout(gateOn);
       (about->*c.handler)();
+      const std::string pending = gate->_url;  // read now: a link opened at once leaves the screen
       core.world->Step();
       EXPECT_EQ(LoggedClick(c.label), *c.label != '\0');
       // The device opens store links as the store's web page.
@@ -104,7 +105,7 @@ TEST_F(AboutLinks, EveryLinkOpensItsAddressBehindTheGateOrAtOnce) {
       const std::string opened = c.url.starts_with(market)
                                      ? "https://store.example.com/store/apps/details?id=" + c.url.substr(market.size())
                                      : c.url;
-      EXPECT_EQ(gate->_url, gateOn ? c.url : "");
+      EXPECT_EQ(pending, gateOn ? c.url : "");
       EXPECT_EQ(log.HasLine("OpenURL: " + opened), !gateOn);
       // Without the gate the link leaves the dialog at once; with it the dialog waits.
       EXPECT_EQ(SceneIndex(), gateOn ? app::Levels::About : app::Levels::MainMenu);
