@@ -30,7 +30,6 @@ using app::MyDraggableCamera;
 using app::StudyCard;
 using Effect = app::CardSelector::SelectionEffect;
 using study_test::StudyWorld;
-using testing_support::PrintTo;
 
 namespace {
 
@@ -357,13 +356,15 @@ TEST_F(StudySceneTest, AResizedWindowIsReLaidWithin31Frames) {
 
 namespace {
 
+using testing_support::PrintTo;
+
 // ---- links out and the promotion's close button ----
 
 struct LinkCase {
   const char* name;
   const char* set;
   std::vector<std::string> cards;
-  void (CardSelector::*handler)();
+  std::function<void(CardSelector&)> handler;
   std::function<std::string(const CardSelector&)> link;  // as the platform gets it
 };
 
@@ -378,7 +379,7 @@ TEST_P(StudyLinkTest, ALinkOfTheStudyScreenOpensOnlyOnceTheGateIsPassed) {
   selector->SelectCard(0, Effect::None);
   world.Step();
   LogCapture log;
-  (selector->*c.handler)();
+  c.handler(*selector);
   world.Advance(0.5);
   auto* gate = world.GetEngine().FindObjectOfType<app::ParentalGate>();
   ASSERT_NE(gate, nullptr);
@@ -395,12 +396,13 @@ std::string StorePage(const CardSelector& selector) {
 
 INSTANTIATE_TEST_SUITE_P(
     Handlers, StudyLinkTest,
-    ::testing::Values(LinkCase{"Attribution", "AnimalsHome", {"dog"}, &CardSelector::OnCopyrightInfoClick,
-                               [](const CardSelector&) { return std::string("https://a.example/dog"); }},
-                      LinkCase{"DemoCardDownload", "Insects", {"birds", "insects"}, &CardSelector::OnButtonPurchaseClick,
-                               StorePage},
-                      LinkCase{"BuyingHelp", "Insects", {"birds", "insects"}, &CardSelector::OnHowToBuyInRussiaClick,
-                               [](const CardSelector&) { return app::AppInfo::GetHowToBuyInRussiaURL(); }}),
+    ::testing::Values(
+        LinkCase{"Attribution", "AnimalsHome", {"dog"}, [](CardSelector& s) { s.OnCopyrightInfoClick(); },
+                 [](const CardSelector&) { return std::string("https://a.example/dog"); }},
+        LinkCase{"DemoCardDownload", "Insects", {"birds", "insects"}, [](CardSelector& s) { s.OnButtonPurchaseClick(); },
+                 StorePage},
+        LinkCase{"BuyingHelp", "Insects", {"birds", "insects"}, [](CardSelector& s) { s.OnHowToBuyInRussiaClick(); },
+                 [](const CardSelector&) { return app::AppInfo::GetHowToBuyInRussiaURL(); }}),
     testing_support::CaseName());
 
 TEST_F(StudySceneTest, InTheFullEditionClosingAPromotionSetRetiresItsAdvertisementAndGoesToTheMenu) {
