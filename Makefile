@@ -23,7 +23,7 @@ build: configure
 
 content: setup
 	@bash tools/content/build.sh $(CONTENT)
-	@if [ -f assets/products.json ]; then install -m 644 -C assets/products.json $(CONTENT)/products.json; fi
+	@for f in products links; do [ ! -f assets/$$f.json ] || install -m 644 -C assets/$$f.json $(CONTENT)/$$f.json; done
 
 run: build content
 	$(BUILD)/tavimo --assets $(CONTENT)

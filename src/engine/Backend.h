@@ -144,6 +144,9 @@ class AudioDevice {
   // Playback position in seconds (for a source's time).
   virtual float PositionSecs(VoiceId voice) const = 0;
   virtual void SetPaused(bool paused) = 0;
+  // Whether sounds reach a speaker: false when no output could be opened and sounds play
+  // silently; empty while that is not known yet. Never waits for the output.
+  virtual std::optional<bool> HasOutput() const { return true; }
 };
 
 // Everything a backend provides. Any member may be null in unit tests.

@@ -19,10 +19,12 @@ struct AdError {
   std::string message;
 };
 
-// What an advertisement promotes: a product and the pictures that may show it (first that loads).
+// What an advertisement promotes: a product, the pictures that may show it (first that loads)
+// and the product's name as the viewer reads it, shown under the picture.
 struct AdCreative {
   std::string productName;
   std::vector<std::string> picturePaths;
+  std::string displayName = {};  // empty: none shown
 };
 
 class HouseAd : public std::enable_shared_from_this<HouseAd> {

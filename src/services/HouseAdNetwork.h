@@ -47,6 +47,8 @@ class HouseAdNetwork : public engine::Component {
   float closeDelaySecs = 3.0f;  // an interstitial can be closed this long after it opened
   float videoSecs = 5.0f;       // length of a rewarded video
   std::vector<AdCreative> inventory;
+  // The mark that tells the advertisement from the app's own content, in the viewer's language.
+  std::string adMark = "Ad";
   // Loads a promotion picture; the resource tree by default.
   std::function<std::shared_ptr<engine::Texture>(std::string_view path)> loadPicture;
   // A tap on the advertisement itself, which then leaves the screen (reporting its closing);

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Input.h"
+#include "engine/ResourceStore.h"
 #include "services/HouseAdNetwork.h"
 
 namespace services {
@@ -21,7 +22,12 @@ constexpr Color BACKDROP = Color::Rgb8(0, 0, 0, 225);
 constexpr Color CLOSE_FACE = Color::Rgb8(255, 255, 255);
 constexpr Color CLOSE_MARK = Color::Rgb8(40, 40, 40);
 constexpr Color WAITING = Color::Rgb8(255, 255, 255, 90);
+constexpr Color MARK_FACE = Color::Rgb8(255, 209, 26);
+constexpr Color MARK_TEXT = Color::Rgb8(40, 40, 40);
+constexpr Color CAPTION = Color::Rgb8(255, 255, 255);
+constexpr Color CAPTION_TAB = Color::Rgb8(0, 0, 0, 200);
 constexpr int SEGMENTS = 48;
+constexpr const char* FONT_RESOURCE = "Fonts/Andika-Bold";
 
 // Collects triangles of one texture and draws them in one call.
 struct Batch {
@@ -81,6 +87,10 @@ HouseAdOverlay::Layout HouseAdOverlay::ComputeLayout(Vector2 screenPx, Vector2 p
   }
   layout.picturePx = {(w - pw) / 2, (h - ph) / 2 + 0.04f * h, pw, ph};
   layout.progressPx = {0.1f * w, h - 0.06f * h, 0.8f * w, 0.015f * h};
+  layout.markTextPx = 0.045f * h;
+  // The name sits in the band between the picture and the screen's bottom (or the video's bar).
+  layout.captionTextPx = 0.05f * h;
+  layout.captionCenterPx = {w / 2, (layout.picturePx.YMax() + layout.progressPx.y) / 2};
   return layout;
 }
 
@@ -104,6 +114,39 @@ void HouseAdOverlay::Render(engine::RenderContext& ctx) {
     image.Draw(ctx.renderer, picture->Id());
   }
 
+  // The mark over the picture's top left corner and the product's name: an advertisement must
+  // never pass for the app's own content.
+  const auto drawText = [&](const TextRaster& raster, Vector2 topLeft, Color color) {
+    if (!raster.texture) return;
+    Batch text;
+    text.Box({topLeft.x, topLeft.y, static_cast<float>(raster.texture->Width()),
+              static_cast<float>(raster.texture->Height())}, color);
+    text.Draw(ctx.renderer, raster.texture->Id());
+  };
+  const TextRaster& adMark = Rasterize(_mark, network->adMark, layout.markTextPx);
+  if (adMark.texture) {
+    const Vector2 markSize{static_cast<float>(adMark.texture->Width()), static_cast<float>(adMark.texture->Height())};
+    const float pad = layout.markTextPx * 0.35f;
+    // Just above the picture, whose corners may be rounded off.
+    const float faceH = markSize.y + pad;
+    const Rect face{layout.picturePx.x, layout.picturePx.y - faceH - 0.015f * ctx.targetSizePx.y, markSize.x + 2 * pad,
+                    faceH};
+    Batch badge;
+    badge.Box(face, MARK_FACE);
+    badge.Draw(ctx.renderer, 0);
+    drawText(adMark, {face.x + pad, face.y + pad / 2}, MARK_TEXT);
+  }
+  const TextRaster& caption = Rasterize(_caption, ad.Creative().displayName, layout.captionTextPx);
+  if (caption.texture) {
+    const Vector2 captionSize{static_cast<float>(caption.texture->Width()), static_cast<float>(caption.texture->Height())};
+    const Vector2 topLeft = layout.captionCenterPx - captionSize / 2;
+    const float pad = layout.captionTextPx * 0.4f;  // a dark tab keeps the name clear of the screen beneath
+    Batch tab;
+    tab.Box({topLeft.x - pad, topLeft.y, captionSize.x + 2 * pad, captionSize.y}, CAPTION_TAB);
+    tab.Draw(ctx.renderer, 0);
+    drawText(caption, topLeft, CAPTION);
+  }
+
   Batch controls;
   const Vector2 c = layout.closeCenterPx;
   const float r = layout.closeRadiusPx;
@@ -119,6 +162,21 @@ void HouseAdOverlay::Render(engine::RenderContext& ctx) {
     controls.Box({bar.x, bar.y, bar.width * progress, bar.height}, CLOSE_FACE);
   }
   controls.Draw(ctx.renderer, 0);
+}
+
+const HouseAdOverlay::TextRaster& HouseAdOverlay::Rasterize(TextRaster& cache, const std::string& text, float sizePx) {
+  const int size = std::max(1, static_cast<int>(std::lround(sizePx)));
+  if (cache.text == text && cache.sizePx == size) return cache;
+  cache = {text, size, nullptr};
+  engine::Engine& engine = engine::Engine::Current();
+  engine::FontRasterizer* fonts = engine.GetBackend().fonts.get();
+  if (!fonts || text.empty()) return cache;
+  engine::TextStyle style;
+  style.fontPath = engine.Resources().FontFile(FONT_RESOURCE);
+  style.sizePx = size;
+  engine::Image image;
+  if (fonts->Rasterize(style, text, image)) cache.texture = engine::Texture::FromImage(image, "HouseAdText");
+  return cache;
 }
 
 HouseAdOverlay::Target HouseAdOverlay::HitTest(Vector2 p) const {

@@ -1,17 +1,21 @@
 #pragma once
 // Draws the advertisement that the house-ad network shows and takes every touch while it is
-// on screen: a dimmed backdrop, the promotion picture, and a round close control in the top
-// right corner with a countdown ring until it becomes available (a progress bar for a
+// on screen: a dimmed backdrop, the promotion picture with the advertisement mark ("Ad") over its
+// top left corner and the advertised product's name under it, and a round close control in the
+// top right corner with a countdown ring until it becomes available (a progress bar for a
 // rewarded video). Lives on the network's overlay object, on the network's own layer, drawn by
 // the camera of that object only. While it is on screen it is the newest receiver of the back
 // key: it swallows every press until the close control is available, and then a press closes
 // the advertisement like the close control; the app beneath never sees one.
 #include <map>
+#include <memory>
+#include <string>
 
 #include "engine/Camera.h"
 #include "engine/FramePhases.h"
 #include "engine/Lifetime.h"
 #include "engine/Renderable.h"
+#include "engine/Texture.h"
 #include "engine/math/Rect.h"
 
 namespace services {
@@ -29,6 +33,9 @@ class HouseAdOverlay : public engine::Renderable, public engine::InputProcessor,
     engine::Vector2 closeCenterPx;
     float closeRadiusPx = 0;
     engine::Rect progressPx;
+    float markTextPx = 0;  // height of the mark's letters
+    float captionTextPx = 0;
+    engine::Vector2 captionCenterPx;  // of the product's name, under the picture
   };
   static Layout ComputeLayout(engine::Vector2 screenPx, engine::Vector2 pictureSizePx);
 
@@ -43,9 +50,18 @@ class HouseAdOverlay : public engine::Renderable, public engine::InputProcessor,
   void OnBackKey() override;
 
  private:
+  // A text rasterised once for its size and kept until either changes.
+  struct TextRaster {
+    std::string text;
+    int sizePx = 0;
+    std::shared_ptr<engine::Texture> texture;
+  };
+  static const TextRaster& Rasterize(TextRaster& cache, const std::string& text, float sizePx);
+
   enum class Target { None, Picture, Close };
   Target HitTest(engine::Vector2 pointPx) const;
   std::map<int, Target> _pressed;  // finger id -> what it went down on
+  TextRaster _mark, _caption;
 };
 
 }  // namespace services

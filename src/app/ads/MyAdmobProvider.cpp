@@ -8,6 +8,7 @@
 #include "app/analytics/FBA.h"
 #include "app/gate/OutboundLink.h"
 #include "app/gate/ParentalGateOpenURL.h"
+#include "app/localization/MyLang.h"
 #include "app/settings/AppSettings.h"
 #include "app/ui/MyMusic.h"
 #include "engine/Engine.h"
@@ -41,7 +42,7 @@ std::vector<services::AdCreative> Inventory() {
   std::vector<services::AdCreative> inventory;
   for (ID id : AppInfo::CrossPromoIdsList()) {
     const std::string name(AppInfo::IdName(id));
-    inventory.push_back({name, {"AdIcons/" + name, "zMoreApps/Icons/z" + SetWord(name)}});
+    inventory.push_back({name, {"AdIcons/" + name, "zMoreApps/Icons/z" + SetWord(name)}, name});
   }
   return inventory;
 }
@@ -124,6 +125,15 @@ void MyAdmobProvider::Start() {
 
 void MyAdmobProvider::OnDestroy() {
   if (_instance == this) _instance = nullptr;
+  _languageListener.Reset();
+}
+
+void MyAdmobProvider::LabelInventory() {
+  if (!_network) return;
+  _network->adMark = MyLang::Get("AD_MARK");
+  for (services::AdCreative& creative : _network->inventory)
+    if (const auto id = AppInfo::ParseId(creative.productName))
+      if (const AppInfo* product = AppInfo::Get(*id)) creative.displayName = product->getLocalizedAppName();
 }
 
 void MyAdmobProvider::Initialize() {
@@ -133,6 +143,8 @@ void MyAdmobProvider::Initialize() {
 
   _network = Owner().AddComponent<services::HouseAdNetwork>();
   _network->inventory = Inventory();
+  LabelInventory();
+  _languageListener = MyLang::OnLanguageChanged().Subscribe([this] { LabelInventory(); });
   _network->onAdClicked = &OnAdClicked;
   _network->SetEventsOnMainThread(true);
   services::AdRequestConfiguration configuration;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/ads/IMyAdProvider.h"
+#include "engine/Event.h"
 #include "engine/Component.h"
 #include "services/HouseAdNetwork.h"
 
@@ -52,6 +53,8 @@ class MyAdmobProvider : public engine::Component, public IMyAdProvider {
   static void SetAdmobIds();
   static void OnAdClicked(const services::AdCreative& creative);
   void Initialize();
+  // The advertisement mark and the products' names in the current language.
+  void LabelInventory();
   void OnInterstitialLoaded(std::shared_ptr<services::HouseInterstitialAd> ad, std::optional<services::AdError> error);
   void OnRewardedLoaded(std::shared_ptr<services::HouseRewardedAd> ad, std::optional<services::AdError> error);
 
@@ -63,6 +66,7 @@ class MyAdmobProvider : public engine::Component, public IMyAdProvider {
   std::shared_ptr<services::HouseInterstitialAd> interstitialAd;
   std::shared_ptr<services::HouseRewardedAd> rewardedAd;
   services::HouseAdNetwork* _network = nullptr;  // on this object
+  engine::Subscription _languageListener;
 };
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/launch/ProcessState.h"
 
+#include "app/ads/AdBlock.h"
+#include "app/ads/AdControl.h"
 #include "app/ads/AdMan.h"
 #include "app/ads/AppInfo.h"
 #include "app/ads/MyAdmobProvider.h"
@@ -10,7 +12,12 @@
 #include "app/content/MyUtils.h"
 #include "app/content/StudyCards.h"
 #include "app/exam/DebugAutoExamOnOff.h"
+#include "app/gate/DoYouLikeThisApp.h"
+#include "app/gate/MakerLinks.h"
 #include "app/gate/ParentalGateLock.h"
+#include "app/gate/RateNowSign.h"
+#include "app/gate/SilentSwitchDetector.h"
+#include "app/gate/iOS_ShowHideMuteWarningDialog.h"
 #include "app/localization/Localization_Toolkit.h"
 #include "app/localization/MyLang.h"
 #include "app/localization/MyLocalization.h"
@@ -30,6 +37,8 @@ namespace app {
 void ResetProcessState() {
   // The scheduler and the ad provider first: they read the settings and counters below.
   AdMan::ResetForTests();
+  AdControl::ResetForTests();
+  AdBlock::ResetForTests();
   MyAdmobProvider::ResetForTests();
   FBALogStartValues::ResetForTests();
   AMLogStartValues::ResetForTests();
@@ -52,6 +61,11 @@ void ResetProcessState() {
   MainCanvas::ResetForTests();
   DialogToolkitCollider::ResetForTests();
   ParentalGateLock::ResetForTests();
+  RateNowSign::ResetForTests();
+  DoYouLikeThisApp::ResetForTests();
+  MakerLinks::ResetForTests();
+  SilentSwitchDetector::ResetForTests();
+  iOS_ShowHideMuteWarningDialog::ResetForTests();
   toolkit::UiCamera::ResetInputState();
 }
 

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <string>
 
+#include "app/ads/AdControl.h"
+#include "app/gate/RateNowSign.h"
 #include "app/localization/LanguageButtonInit.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/MainScreenInit.h"
@@ -10,6 +12,7 @@
 #include "app/scenes/DialogLayer.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
+#include "app/scenes/MuteWarningTemplate.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/settings/AppSettings.h"
 #include "app/study/MyDragCamera.h"
@@ -48,6 +51,11 @@ struct MenuLayout {
   static constexpr Vector2 LANGUAGE_OFFSET{-125, -100};
   static constexpr Vector2 LANGUAGE_SIZE{180, 130};  // the tap area: above 10 % of the height
   static constexpr Vector2 FLAG_SIZE{132, 88};
+  static constexpr Vector2 ABOUT_OFFSET{80, -80};
+  static constexpr float ABOUT_SIZE = 115;  // clear of the title on a portrait screen
+  static constexpr float ABOUT_HOLD_SECS = 2;  // a grown-up's long press opens the about screen
+  static constexpr Vector2 RATE_SIGN_OFFSET{120, -40};  // beside the about button
+  static constexpr Vector2 RATE_SIGN_SIZE{150, 60};
   static constexpr float BACK_HINT_FONT = 54;
   static constexpr Vector2 BACK_HINT_BAND{1320, 110};
   static constexpr Vector2 BACK_HINT_BAND_LOCKED{1320, 180};  // two lines
@@ -58,6 +66,52 @@ struct MenuLayout {
 };
 
 using L = MenuLayout;
+
+// The about button of the grown-ups: a long press opens the about screen, a tap shows how; the
+// sign that invites to rate the app sits beside it on its days.
+void AddAboutButton(MenuUiKit& kit, SceneObject* hud, SceneObject* menuCameraObject) {
+  SceneObject* about = kit.Anchored(hud, "buttonAbout", Side::TopLeft, L::ABOUT_OFFSET);
+  kit.Sprite(about, "button_question", {L::ABOUT_SIZE, L::ABOUT_SIZE});
+  MyButton* button = kit.Button(about, {L::ABOUT_SIZE, L::ABOUT_SIZE}, menuCameraObject, "");
+  button->longClickSecs = L::ABOUT_HOLD_SECS;
+  button->functionNameLongClick = "OnButtonAboutLongClick";
+
+  SceneObject* hint = kit.Anchored(hud, "hintMessageLongClick", Side::Center, {0, 0});
+  kit.Text(hint, L::BACK_HINT_FONT, "HINT_LONG_PRESS", 40);
+  kit.Band(kit.Child(hint, "Band", {0, 0}), L::BACK_HINT_BAND, L::BACK_HINT_COLOR, 35);
+  auto* hintButton = hint->AddComponent<MyButton>();
+  hintButton->buttonAlfa = 1;
+  hint->SetActive(false);
+  button->longClickHint = hintButton;
+
+  SceneObject* sign = kit.Child(about, "rateNowSign", L::RATE_SIGN_OFFSET);
+  kit.Sprite(sign, "badge_new", L::RATE_SIGN_SIZE, false, 14);
+  menuCameraObject->AddComponent<RateNowSign>()->rateNowSignImage = sign;
+}
+
+// The promotion tiles of the sibling products at the end of the row, and the band that keeps the
+// row's margin after the last tile (a drag begun there moves the row too).
+void AddCrossPromotion(SceneObject* row, SceneObject* tiles, const MenuTileShared& shared) {
+  constexpr float LAST_TILE_X = MenuTileLook::CELL_WIDTH * (std::size(L::CARD_SETS) - 1);
+  constexpr Vector2 FILLER_SIZE{MenuTileLook::SIZE.x + 2 * L::ROW_MARGIN, MenuTileLook::SIZE.y};
+  SceneObject* filler = shared.kit.Child(tiles, "FilmFillerRight", {LAST_TILE_X, 0});
+  shared.kit.Band(filler, FILLER_SIZE, engine::Color{1, 1, 1, 0}, 0);
+  filler->AddComponent<engine::BoxCollider>()->size = {FILLER_SIZE.x, FILLER_SIZE.y, 0};
+  filler->AddComponent<MyDragCamera>()->draggableCamera = shared.menuCamera;
+
+  auto* ads = row->AddComponent<AdControl>();
+  ads->FilmFillerRight = filler;
+  ads->labelHint = shared.labelHint;
+  ads->adShowMode = AdControl::AdShowMode::AdFilmSingleApp;
+  // The template outlives this recipe: it builds with a kit of its own.
+  ads->adCardTemplate = [hint = engine::Handle<toolkit::Label>(shared.labelHint),
+                         camera = engine::Handle<MyDraggableCamera>(shared.menuCamera),
+                         clip = shared.pressClip](SceneObject* parent, const std::string& name) {
+    MenuUiKit kit(L::TILE_LAYER, nullptr);
+    const MenuTileShared adShared{kit, hint.Get(), camera.Get(), clip, nullptr, nullptr};
+    return BuildMenuAdTile(adShared, parent, name);
+  };
+}
 
 }  // namespace
 
@@ -105,6 +159,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
   languageButton->longClickHint = flagHintButton;
   flagHint->SetActive(false);
 
+  AddAboutButton(hudKit, hud, menuCameraObject);
+  AddMuteWarning(scene);
+
   // With the settings locked, the hint also tells a grown-up how to reach them.
   const bool settingsLocked = AppSettings::LongTapToChangeLanguage();
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
@@ -147,6 +204,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   const auto stars = AtlasSpriteTextures({"star_empty", "star_filled"});
   const MenuTileShared shared{tileKit, labelHint, dragCamera, MakeMenuTilePressClip(), stars[0], stars[1]};
   for (const char* id : L::CARD_SETS) BuildMenuTile(shared, row, id);
+  AddCrossPromotion(row, tiles, shared);
 }
 
 std::vector<std::string> MainMenuPictures() {

@@ -7,6 +7,7 @@
 
 #include "app/localization/MyLocalizedUIWidget.h"
 #include "app/ui/MyButton.h"
+#include "canvas/Sprite.h"
 #include "engine/BoxCollider.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
@@ -64,6 +65,16 @@ std::vector<std::shared_ptr<engine::Texture>> AtlasSpriteTextures(std::initializ
     textures[slot] = engine::Texture::FromImage(cut, std::string(name));
   }
   return textures;
+}
+
+std::shared_ptr<canvas::Sprite> AtlasCanvasSprite(const toolkit::Atlas& atlas, std::string_view spriteName) {
+  const toolkit::AtlasSprite* s = atlas.GetSprite(spriteName);
+  const auto& texture = atlas.GetTexture();
+  if (!s || !texture) return nullptr;
+  const engine::Rect rect{static_cast<float>(s->rectPx.x),
+                          static_cast<float>(texture->Height() - s->rectPx.y - s->rectPx.height),
+                          static_cast<float>(s->rectPx.width), static_cast<float>(s->rectPx.height)};
+  return canvas::Sprite::Create(texture, rect);
 }
 
 MenuUiKit::MenuUiKit(int layer, engine::Camera* camera) : _layer(layer), _camera(camera), _atlas(toolkit::Atlas::Load("UI")) {

@@ -18,6 +18,9 @@ class AudioClip;
 class SceneObject;
 class Texture;
 }  // namespace engine
+namespace canvas {
+class Sprite;
+}
 namespace toolkit {
 class Atlas;
 class Label;
@@ -48,6 +51,9 @@ engine::Camera* AddUiCamera(engine::SceneObject* o, int layer, float depth, engi
 // Pictures of the atlas "UI" cut out as textures of their own (for components that take
 // textures), in the order of the names; a missing sprite gives null. The atlas is decoded once.
 std::vector<std::shared_ptr<engine::Texture>> AtlasSpriteTextures(std::initializer_list<std::string_view> spriteNames);
+
+// A canvas picture of an atlas sprite; null when the sprite is missing.
+std::shared_ptr<canvas::Sprite> AtlasCanvasSprite(const toolkit::Atlas& atlas, std::string_view spriteName);
 
 class MenuUiKit {
  public:

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/ads/AdCard.h"
 #include "app/content/CardSetInfo.h"
 #include "app/exam/LittleStars.h"
 #include "app/navigation/MainMenuItem.h"
@@ -40,20 +41,19 @@ void AddFullVersionBadge(MenuUiKit& kit, SceneObject* tile) {
   kit.Text(kit.Child(ribbon, "Text", {0, 0}), L::RIBBON_FONT, "FULL_VERSION", 17);
 }
 
-}  // namespace
-
-SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::string_view cardSetId) {
+// What every tile has: the frame, the picture, the name, the press animation and the tap area.
+SceneObject* BuildTileBase(const MenuTileShared& shared, SceneObject* row, const std::string& name,
+                           std::string_view cardSetId) {
   MenuUiKit& kit = shared.kit;
-  SceneObject* tile = kit.Child(row, std::string(cardSetId), {0, 0});
+  SceneObject* tile = kit.Child(row, name, {0, 0});
   kit.Sprite(kit.Child(tile, "Frame", {0, 0}), "tile_frame", L::SIZE, true, 10);
   kit.Picture(kit.Child(tile, "Icon", {0, L::ICON_Y}),
-              engine::Engine::Current().Resources().LoadTexture(MenuTileIconPath(cardSetId)),
+              cardSetId.empty() ? nullptr : engine::Engine::Current().Resources().LoadTexture(MenuTileIconPath(cardSetId)),
               {L::ICON_SIZE, L::ICON_SIZE}, 12);
-  if (CardSetInfo(cardSetId).isDemoCardset) AddFullVersionBadge(kit, tile);
-  toolkit::Label* name = kit.Text(kit.Child(tile, "Name", {0, L::NAME_Y}), L::NAME_FONT);
-  name->SetLineWidth(L::SIZE.x - 30);
-  name->SetEffect(toolkit::Label::Effect::None);
-  name->SetColor(MenuLook::INK);
+  toolkit::Label* label = kit.Text(kit.Child(tile, "Name", {0, L::NAME_Y}), L::NAME_FONT);
+  label->SetLineWidth(L::SIZE.x - 30);
+  label->SetEffect(toolkit::Label::Effect::None);
+  label->SetColor(MenuLook::INK);
 
   tile->AddComponent<engine::BoxCollider>()->size = {L::SIZE.x, L::SIZE.y, 0};
   auto* animation = tile->AddComponent<engine::Animation>();
@@ -62,9 +62,35 @@ SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::
   item->cardSetId = std::string(cardSetId);
   item->labelHint = shared.labelHint;
   item->clickSound = kit.ClickSound();
-  item->nameLabel = name;
+  item->nameLabel = label;
   tile->AddComponent<MyDragCamera>()->draggableCamera = shared.menuCamera;
+  return tile;
+}
 
+}  // namespace
+
+SceneObject* BuildMenuAdTile(const MenuTileShared& shared, SceneObject* row, const std::string& name) {
+  MenuUiKit& kit = shared.kit;
+  SceneObject* tile = BuildTileBase(shared, row, name, {});
+  auto* card = tile->AddComponent<AdCard>();
+  card->mainMenuItem = tile->GetComponent<MainMenuItem>();
+  // The advertisement mark on the tile's top left corner, in the child's language.
+  SceneObject* sign = kit.Child(tile, "adSign", L::AD_SIGN_OFFSET);
+  kit.Band(sign, L::AD_SIGN_SIZE, L::AD_SIGN_COLOR, 14);
+  // Named after its key: the tile is built in a running scene, where the label localizes itself
+  // as soon as it is added, before its key is set.
+  toolkit::Label* mark = kit.Text(kit.Child(sign, "AD_MARK", {0, 0}), L::AD_SIGN_FONT, "AD_MARK", 15);
+  mark->SetEffect(toolkit::Label::Effect::None);
+  mark->SetColor(MenuLook::INK);
+  card->adSign = sign;
+  return tile;
+}
+
+SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::string_view cardSetId) {
+  MenuUiKit& kit = shared.kit;
+  SceneObject* tile = BuildTileBase(shared, row, std::string(cardSetId), cardSetId);
+  if (CardSetInfo(cardSetId).isDemoCardset) AddFullVersionBadge(kit, tile);
+  auto* item = tile->GetComponent<MainMenuItem>();
   SceneObject* starsRow = kit.Child(tile, "Stars", {0, L::STARS_Y});
   for (int k = 0; k < 3; ++k) kit.Picture(kit.Child(starsRow, "Star" + std::to_string(k + 1), {0, 0}), nullptr, {1, 1}, 14);
   auto* stars = starsRow->AddComponent<LittleStars>();

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -40,6 +41,10 @@ struct MenuTileLook {
   static constexpr float RIBBON_FONT = 40;
   static constexpr float PRESSED_SCALE = 0.92f;
   static constexpr float PRESS_SECS = 0.12f;
+  static constexpr engine::Vector2 AD_SIGN_SIZE{210, 58};  // the promotion's mark, top left
+  static constexpr engine::Vector2 AD_SIGN_OFFSET{-SIZE.x / 2 + 20 + AD_SIGN_SIZE.x / 2, 285};
+  static constexpr float AD_SIGN_FONT = 38;
+  static constexpr engine::Color AD_SIGN_COLOR{1.0f, 0.82f, 0.10f, 1};
 };
 
 struct MenuTileShared {
@@ -54,6 +59,9 @@ struct MenuTileShared {
 std::shared_ptr<engine::AnimationClip> MakeMenuTilePressClip();
 
 engine::SceneObject* BuildMenuTile(const MenuTileShared& shared, engine::SceneObject* row, std::string_view cardSetId);
+// A cross-promotion tile (the template of AdControl): a tile without stars, with an AdCard and
+// the advertisement mark; AdControl points it at its card set.
+engine::SceneObject* BuildMenuAdTile(const MenuTileShared& shared, engine::SceneObject* row, const std::string& name);
 // The resource path of a card set's tile picture.
 std::string MenuTileIconPath(std::string_view cardSetId);
 

@@ -1,6 +1,7 @@
 #include "app/scenes/SceneRegistry.h"
 
 #include "app/navigation/Levels.h"
+#include "app/scenes/AboutScene.h"
 #include "app/scenes/ExamScene.h"
 #include "app/scenes/GalleryScene.h"
 #include "app/scenes/MainMenuScene.h"
@@ -14,6 +15,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(Levels::MainMenu, "MainMenu", BuildMainMenuScene);
   engine.RegisterScene(Levels::StudyCards, "StudyCards", BuildStudyScene);
   engine.RegisterScene(Levels::Exam, "Exam", BuildExamScene);
+  engine.RegisterScene(Levels::About, "About", BuildAboutScene);
   engine.RegisterScene(Levels::Settings, "Settings", BuildSettingsScene);
   engine.RegisterScene(GALLERY_SCENE_INDEX, "Gallery", BuildGalleryScene);
 }

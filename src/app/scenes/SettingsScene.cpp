@@ -8,6 +8,7 @@
 #include "app/navigation/BackToMenuWhenClicked.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/ProcessBackKey.h"
+#include "app/scenes/CanvasDialogKit.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/ui/SettingsOnOff.h"
@@ -74,26 +75,7 @@ constexpr SwitchRow SWITCHES[] = {
     {"switchLongTapToChangeLanguage", "SETTING_LONG_TAP_SETTINGS", Setting::LongTapToChangeLanguage},
 };
 
-// A canvas picture of an atlas sprite.
-std::shared_ptr<canvas::Sprite> CanvasSprite(const toolkit::Atlas& atlas, std::string_view name) {
-  const toolkit::AtlasSprite* s = atlas.GetSprite(name);
-  const auto& texture = atlas.GetTexture();
-  if (!s || !texture) return nullptr;
-  const engine::Rect rect{static_cast<float>(s->rectPx.x),
-                          static_cast<float>(texture->Height() - s->rectPx.y - s->rectPx.height),
-                          static_cast<float>(s->rectPx.width), static_cast<float>(s->rectPx.height)};
-  return canvas::Sprite::Create(texture, rect);
-}
-
-// A rectangle of `size` whose centre is at `centre` from the parent's lower-left corner.
-SceneObject* Box(SceneObject* parent, std::string name, Vector2 centre, Vector2 size) {
-  SceneObject* o = parent->CreateChild(std::move(name));
-  canvas::RectTransform& rt = canvas::GetOrAddRect(*o);
-  rt.anchorMin = rt.anchorMax = {0, 0};
-  rt.anchoredPosition = centre;
-  rt.sizeDelta = size;
-  return o;
-}
+constexpr auto Box = &CanvasDialogKit::Box;
 
 canvas::CanvasImage* Image(SceneObject* parent, std::string name, Vector2 centre, Vector2 size,
                            std::shared_ptr<canvas::Sprite> sprite) {
@@ -122,10 +104,10 @@ void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& 
   const Vector2 switchCentre{L::ROW_SIZE.x - 30 - L::SWITCH_SIZE.x / 2, L::ROW_SIZE.y / 2};
   const float knobX = (L::SWITCH_SIZE.x - L::SWITCH_SIZE.y) / 2;
   const Vector2 knobSize{L::KNOB_SIZE, L::KNOB_SIZE};
-  Image(o, "Off", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_off"));
-  Image(o, "KnobOff", switchCentre - Vector2{knobX, 0}, knobSize, CanvasSprite(atlas, "toggle_knob"));
-  canvas::CanvasImage* on = Image(o, "On", switchCentre, L::SWITCH_SIZE, CanvasSprite(atlas, "toggle_on"));
-  canvas::CanvasImage* knobOn = Image(o, "KnobOn", switchCentre + Vector2{knobX, 0}, knobSize, CanvasSprite(atlas, "toggle_knob"));
+  Image(o, "Off", switchCentre, L::SWITCH_SIZE, AtlasCanvasSprite(atlas, "toggle_off"));
+  Image(o, "KnobOff", switchCentre - Vector2{knobX, 0}, knobSize, AtlasCanvasSprite(atlas, "toggle_knob"));
+  canvas::CanvasImage* on = Image(o, "On", switchCentre, L::SWITCH_SIZE, AtlasCanvasSprite(atlas, "toggle_on"));
+  canvas::CanvasImage* knobOn = Image(o, "KnobOn", switchCentre + Vector2{knobX, 0}, knobSize, AtlasCanvasSprite(atlas, "toggle_knob"));
   knobOn->SetEnabled(false);
 
   auto* toggle = o->AddComponent<canvas::Toggle>();

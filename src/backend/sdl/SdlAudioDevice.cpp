@@ -63,7 +63,15 @@ SdlAudioDevice::SdlAudioDevice(int voices) : _voicesToOpen(voices) {
 int SdlAudioDevice::OpenOnWorker(void* device) {
   auto& self = *static_cast<SdlAudioDevice*>(device);
   self._opened.session = MixerSession::OpenDefaultOrSilent(self._voicesToOpen, self._opened.note);
+  // The note tells of a fallback to silence (or of no output at all).
+  self._silent = !self._opened.session || !self._opened.note.empty();
+  self._openingDone = true;
   return 0;
+}
+
+std::optional<bool> SdlAudioDevice::HasOutput() const {
+  if (!_openingDone) return std::nullopt;
+  return !_silent;
 }
 
 void SdlAudioDevice::JoinOpening() {

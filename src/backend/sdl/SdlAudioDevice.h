@@ -6,10 +6,12 @@
 // output waits for it. The worker is an SDL thread, so that SDL frees what it keeps per thread
 // (its error text) when the thread ends. Without an output, sounds play silently on SDL's dummy
 // driver.
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <string>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -42,6 +44,7 @@ class SdlAudioDevice final : public engine::AudioDevice {
   void SetVolume(engine::VoiceId voice, float volume) override;
   float PositionSecs(engine::VoiceId voice) const override;
   void SetPaused(bool paused) override;
+  std::optional<bool> HasOutput() const override;
 
  private:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -69,6 +72,8 @@ class SdlAudioDevice final : public engine::AudioDevice {
   int _voicesToOpen;
   Opened _opened;                   // written by the worker until it is joined
   SDL_Thread* _opening = nullptr;  // the worker, until joined
+  std::atomic<bool> _openingDone{false};  // set by the worker, last
+  std::atomic<bool> _silent{false};       // no output: the dummy driver or none
   bool _openedTaken = false;        // `_opened` moved to `_session`
   std::unique_ptr<MixerSession> _session;
   std::map<engine::VoiceId, Voice> _voices;

@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "app/launch/ProcessState.h"
 #include "app/ads/FakeInstalledApps.h"
+#include "app/ads/AdCard.h"
 #include "app/ads/AdControl.h"
 #include "app/content/StudyCardInfo.h"
 #include "app/settings/AppSettings.h"
 #include "app/settings/DaysFromInstall.h"
 #include "engine/Engine.h"
 #include "engine/PreferenceStore.h"
+#include "engine/SceneObject.h"
 #include "app/settings/CoreWorld.h"
 
 using app::AdControl;
@@ -78,6 +81,66 @@ TEST_F(AdRules, TheCandidateIsShownFromTheRemoteRundayOnInAFreeEdition) {
   app::AppSettings::SetRemoteReaders(nullptr, nullptr);
   AppInfo::SetCurrentProductForTests(ID::TavimoEx);
   EXPECT_FALSE(AdControl::DoShowAd(AdControl::DebugMode::ShowAllIgnoreRunCount));
+}
+
+TEST_F(AdRules, AClosedPromotionStaysClosedAfterARestartAndReturnsWithTheNextVersion) {
+  AppInfo::SetCurrentProductForTests(ID::TavimoEx);  // only a full edition offers the close button
+  const CardSetInfo dellora("zDellora");
+  AdControl::DisableAdForCardset(dellora, nullptr);
+  app::ResetProcessState();  // the next run on the same store
+  AppInfo::SetCurrentProductForTests(ID::TavimoEx);
+  EXPECT_FALSE(AdControl::IsAdEnabledForCardset(dellora));
+  // The mark carries the version code: a mark of the previous version closes nothing.
+  Prefs().DeleteKey("zDellora_942");
+  Prefs().SetInt("zDellora_941", 1);
+  EXPECT_TRUE(AdControl::IsAdEnabledForCardset(dellora));
+}
+
+// The main menu's row as AdControl fills it: the names of the items it adds, in order.
+class AdItems : public AdRules {
+ protected:
+  std::vector<std::string> Build() {
+    engine::SceneObject* row = core.world->Create("Row");
+    auto* control = row->AddComponent<AdControl>();
+    control->adCardTemplate = [](engine::SceneObject* parent, const std::string& name) {
+      engine::SceneObject* item = parent->CreateChild(name);
+      item->AddComponent<app::AdCard>();
+      return item;
+    };
+    core.world->Step();
+    std::vector<std::string> names;
+    for (int i = 0; i < row->ChildCount(); ++i) names.push_back(row->Child(i)->Name());
+    core.GetEngine().Destroy(row);
+    core.world->Step();
+    return names;
+  }
+  using Names = std::vector<std::string>;
+};
+
+TEST_F(AdItems, TheCandidateRotatesAtEveryBuildFromTheSecondDay) {
+  core.SetDate(2024, 3, 10);
+  EXPECT_EQ(Build(), Names{});  // first day: no candidate yet
+  core.SetDate(2024, 3, 11);
+  app::DaysFromInstall::ResetForTests();
+  // Kirrun, Solvey, Fandrow and Yoskel in turn, then Kirrun again.
+  for (const char* item : {"zzAd_0", "zzAd_1", "zzAd_2", "zzAd_3", "zzAd_0"}) EXPECT_EQ(Build(), Names{item});
+}
+
+TEST_F(AdItems, AnInstalledSiblingGetsItsOwnItemAndLeavesTheCandidates) {
+  fake->installed = {AppInfo::Get(ID::Solvey)->bundleId(), AppInfo::Get(ID::Fandrow)->bundleId()};
+  core.SetDate(2024, 3, 10);
+  // Solvey has an item of its own; Fandrow is only ever advertised, so installed it drops out.
+  EXPECT_EQ(Build(), Names{"zLink_1"});
+  core.SetDate(2024, 3, 11);
+  app::DaysFromInstall::ResetForTests();
+  EXPECT_EQ(Build(), (Names{"zLink_1", "zzAd_0"}));  // Kirrun, then Yoskel
+  EXPECT_EQ(Build(), (Names{"zLink_1", "zzAd_1"}));
+}
+
+TEST_F(AdItems, AFullEditionAddsNothing) {
+  AppInfo::SetCurrentProductForTests(ID::TavimoEx);
+  core.SetDate(2024, 3, 12);
+  EXPECT_EQ(Build(), Names{});
 }
 
 }  // namespace

@@ -62,8 +62,6 @@ inline void TapDigits(study_test::StudyWorld& world, const std::string& digits) 
 class GateWorld : public study_test::StudyWorld {
  public:
   GateWorld() {
-    app::ParentalGateLock::ResetForTests();
-    app::DialogToolkitCollider::ResetForTests();
     for (const char* sound : {"click", "wrong", "pop"}) WriteSound(std::string("Common/Sounds/") + sound, 0.2f);
     {
       engine::Engine::BuildScope scope(GetEngine());
@@ -71,10 +69,6 @@ class GateWorld : public study_test::StudyWorld {
       outcomes = opener->Owner().AddComponent<OutcomeRecorder>();
     }
     Step();
-  }
-  ~GateWorld() {
-    app::ParentalGateLock::ResetForTests();
-    app::DialogToolkitCollider::ResetForTests();
   }
 
   // The gate on screen, if any (one that is closing included).

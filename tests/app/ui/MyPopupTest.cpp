@@ -31,7 +31,6 @@ constexpr const char* CLOSE = "Sounds/close";
 class PopupTest : public ::testing::Test {
  protected:
   PopupTest() {
-    DialogToolkitCollider::ResetForTests();
     world.WriteSound(OPEN, 0.2f);
     world.WriteSound(CLOSE, 0.2f);
     engine::Engine::BuildScope scope(world.GetEngine());
@@ -47,7 +46,6 @@ class PopupTest : public ::testing::Test {
       text->AddComponent<app::MyPopupMessage>()->myPopup = popup;
     });
   }
-  ~PopupTest() override { DialogToolkitCollider::ResetForTests(); }
 
   MyPopup* Open(std::string message = {}, MyPopup::OnDialogClosed onClosed = nullptr) {
     MyPopup* popup = opener->OpenPopup(std::move(message), std::move(onClosed));

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Backend.h"
@@ -33,6 +34,7 @@ class FakeAudioDevice final : public engine::AudioDevice {
   };
   std::map<engine::VoiceId, Voice> voices;
   bool paused = false;
+  std::optional<bool> hasOutput = true;
 
   std::shared_ptr<engine::AudioData> Decode(std::span<const std::uint8_t> bytes) override {
     const std::string text(bytes.begin(), bytes.end());
@@ -48,6 +50,7 @@ class FakeAudioDevice final : public engine::AudioDevice {
   bool IsPlaying(engine::VoiceId voice) const override { return voices.at(voice).playing; }
   void SetVolume(engine::VoiceId voice, float volume) override { voices.at(voice).volume = volume; }
   float PositionSecs(engine::VoiceId voice) const override { return voices.at(voice).positionSecs; }
+  std::optional<bool> HasOutput() const override { return hasOutput; }
   void SetPaused(bool p) override { paused = p; }
 
   int PlayingCount() const {

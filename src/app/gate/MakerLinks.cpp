@@ -1,0 +1,68 @@
+#include "app/gate/MakerLinks.h"
+
+#include <cctype>
+
+#include "app/ads/AppInfo.h"
+#include "engine/Engine.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/ResourceStore.h"
+#include "engine/TextAsset.h"
+
+namespace app {
+
+namespace {
+std::optional<MakerLinks> gLinks;
+}
+
+std::optional<std::string> MakerLinks::Parse(std::string_view text, MakerLinks& out, std::string_view sourceName) {
+  engine::JsonError error;
+  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict, &error);
+  const std::string source(sourceName);
+  if (!root || !root->IsObject()) return source + ": " + (root ? "not an object" : error.message);
+  MakerLinks links;
+  for (auto [key, field] : {std::pair{"privacyPolicy", &links.privacyPolicy}, std::pair{"vkontakte", &links.vkontakte},
+                            std::pair{"facebook", &links.facebook}, std::pair{"youtube", &links.youtube}}) {
+    if (!(*root)[key].IsString()) return source + ": \"" + key + "\" is missing";
+    *field = (*root)[key].AsString();
+  }
+  out = std::move(links);
+  return std::nullopt;
+}
+
+const MakerLinks& MakerLinks::Get() {
+  if (gLinks) return *gLinks;
+  gLinks.emplace();
+  auto* engine = engine::Engine::CurrentOrNull();
+  const auto asset = engine ? engine->Resources().LoadText("links") : nullptr;
+  if (!asset) {
+    engine::Log::Error("MakerLinks: links not found in the resource tree");
+  } else if (auto fault = Parse(asset->Text(), *gLinks)) {
+    engine::Log::Error("MakerLinks: " + *fault);
+  }
+  return *gLinks;
+}
+
+std::string MakerLinks::PercentEncode(std::string_view text) {
+  static constexpr char HEX[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
+      out += c;
+    } else {
+      out += '%';
+      out += HEX[byte >> 4];
+      out += HEX[byte & 15];
+    }
+  }
+  return out;
+}
+
+std::string MakerLinks::SupportMailto(std::string_view subject) {
+  return "mailto:" + AppInfo::SupportEmail() + "?subject=" + PercentEncode(subject);
+}
+
+void MakerLinks::ResetForTests() { gLinks.reset(); }
+
+}  // namespace app
