@@ -42,6 +42,9 @@ class Platform {
   virtual bool OpenUrl(std::string_view url) = 0;
   virtual std::string OperatingSystem() const = 0;
   virtual bool QuitRequested() const = 0;
+  // True once after the window system lost the window's pixels (uncovered, restored): the next
+  // frame is drawn even when nothing in it changed.
+  virtual bool TakeScreenLost() { return false; }
 };
 
 using TextureId = std::uint32_t;  // 0 = none / the screen

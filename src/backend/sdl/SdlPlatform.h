@@ -3,6 +3,7 @@
 // and rotation (a new screen size), window close. Also the desktop's URL opener, the system
 // description and the screen saver (the screen's sleep).
 #include <memory>
+#include <utility>
 
 #include "backend/sdl/Desktop.h"
 #include "backend/sdl/SdlEventTranslator.h"
@@ -30,6 +31,7 @@ class SdlPlatform final : public engine::Platform {
   bool OpenUrl(std::string_view url) override { return _opener.Open(url); }
   std::string OperatingSystem() const override { return OperatingSystemDescription(); }
   bool QuitRequested() const override { return _quit; }
+  bool TakeScreenLost() override { return std::exchange(_exposed, false); }
 
  private:
   explicit SdlPlatform(SDL_Window* window);
@@ -40,6 +42,7 @@ class SdlPlatform final : public engine::Platform {
   DesktopOpener _opener;
   engine::Vector2 _sizePx;
   bool _quit = false;
+  bool _exposed = false;
 };
 
 }  // namespace backend
