@@ -26,6 +26,7 @@ struct InputState {
   engine::Handle<engine::SceneObject> lastClicked;
   double lastClickSecs = -1;
   bool multiTouch = false;
+  std::vector<UiCamera*> cameras;  // this frame's UI cameras, reused so that a frame allocates nothing
 };
 
 InputState& State() {
@@ -114,14 +115,17 @@ void UiCamera::ProcessInput() {
 
   // The engine's list of enabled cameras is short; scanning every component for UI cameras
   // each frame was not.
-  std::vector<UiCamera*> cameras;
+  std::vector<UiCamera*>& cameras = s.cameras;
+  cameras.clear();
   for (engine::Camera* camera : GetEngine().Cameras())
     if (UiCamera* ui = camera->GetComponent<UiCamera>(); ui && ui->IsActiveAndEnabled() && ui->GetCamera() == camera) {
       if (const UiRoot* root = UiRoot::Find(&ui->Owner())) camera->orthographicSize = root->OrthographicSize();
-      cameras.push_back(ui);
+      // Highest depth first, equal depths in the engine's order (a stable insertion: no buffer).
+      auto at = std::upper_bound(cameras.begin(), cameras.end(), ui, [](UiCamera* a, UiCamera* b) {
+        return a->GetCamera()->depth > b->GetCamera()->depth;
+      });
+      cameras.insert(at, ui);
     }
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](UiCamera* a, UiCamera* b) { return a->GetCamera()->depth > b->GetCamera()->depth; });
   if (cameras.empty()) return;
 
   engine::Input& input = GetEngine().GetInput();
