@@ -69,6 +69,7 @@ int RunHeadless(const app::LaunchOptions& options, const std::vector<backend::Sc
     while (runner.Step()) {
     }
   }
+  if (options.exitAfterFirstFrame) engine::Log::Info("First frame done (headless)");
   return FinishWithScreenshot(engine, options, code);
 }
 
