@@ -8,6 +8,7 @@
 
 #include "engine/Backend.h"
 #include "engine/Log.h"
+#include "engine/PictureSize.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -93,8 +94,12 @@ std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path) {
   if (!file) return nullptr;
   std::string bytes;
   Image image;
-  if (!ReadFile(*file, bytes) || !_images || !_images->Decode(AsBytes(bytes), image)) {
-    Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Texture) + ": " + std::string(path));
+  const bool read = ReadFile(*file, bytes);
+  const auto size = read ? ReadPictureSize(AsBytes(bytes)) : std::nullopt;
+  const auto tooLarge = size ? PictureSizeProblem(*size) : std::nullopt;
+  if (!read || tooLarge || !_images || !_images->Decode(AsBytes(bytes), image)) {
+    Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Texture) + ": " + std::string(path) +
+               (tooLarge ? " (" + *tooLarge + ")" : ""));
     return nullptr;
   }
   auto texture = Texture::FromImage(image, file->stem().string());
