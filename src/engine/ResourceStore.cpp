@@ -88,7 +88,7 @@ std::shared_ptr<void> ResourceStore::Cached(Kind kind, std::string_view path) co
   return it == _cache.end() ? nullptr : it->second.asset;
 }
 
-std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path) {
+std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image* decoded) {
   if (auto hit = Cached(Kind::Texture, path)) return std::static_pointer_cast<Texture>(hit);
   auto file = Resolve(path, Kind::Texture);
   if (!file) return nullptr;
@@ -104,6 +104,7 @@ std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path) {
   }
   auto texture = Texture::FromImage(image, file->stem().string());
   _cache[{Kind::Texture, std::string(path)}] = {texture, texture.get()};
+  if (decoded) *decoded = std::move(image);
   return texture;
 }
 

@@ -30,7 +30,9 @@ class ResourceStore {
 
   ResourceStore(std::filesystem::path root, ImageCodec* images, AudioDevice* audio);
 
-  std::shared_ptr<Texture> LoadTexture(std::string_view path);
+  // With `decoded`, a texture decoded by this call also leaves its pixels there (for a caller
+  // that cuts pictures out of it); a texture that came from the cache leaves it untouched.
+  std::shared_ptr<Texture> LoadTexture(std::string_view path, Image* decoded = nullptr);
   std::shared_ptr<AudioClip> LoadAudio(std::string_view path);
   std::shared_ptr<TextAsset> LoadText(std::string_view path);
   // Every sound directly in the folder, sorted by file name.
