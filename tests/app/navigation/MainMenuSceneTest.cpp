@@ -7,12 +7,13 @@
 #include "app/scenes/SceneRegistry.h"
 #include "app/settings/Params.h"
 #include "engine/ResourceStore.h"
+#include "engine/SceneObject.h"
 
 namespace {
 
 // The main menu and the study screen of the app, on fake pictures: the atlas with the two star
 // sprites, each tile's icon and a few cards of the home set.
-class MenuPictures : public testing::Test {
+class MainMenuScene : public testing::Test {
  protected:
   void SetUp() override {
     world.WriteAsset("Atlases/UI.json", R"({"texture": "UI", "sprites": [
@@ -31,7 +32,18 @@ class MenuPictures : public testing::Test {
   navigation_test::NavigationWorld world;
 };
 
-TEST_F(MenuPictures, AreDecodedOnceAndKeptThroughAVisitToTheStudyScreen) {
+TEST_F(MainMenuScene, ItsFirstFrameShowsTheRowWhereItStays) {
+  world.GetEngine().LoadSceneNow(app::Levels::MainMenu);
+  world.Step();
+  const engine::SceneObject* camera = world.GetEngine().Find("MenuCamera");
+  ASSERT_TRUE(camera);
+  const float firstFrameX = camera->GetTransform().Position().x;
+  world.Step(30);
+  EXPECT_FLOAT_EQ(camera->GetTransform().Position().x, firstFrameX);
+  EXPECT_NE(firstFrameX, 0.0f);  // kept to the row's left end, not on the first tile's centre
+}
+
+TEST_F(MainMenuScene, PicturesAreDecodedOnceAndKeptThroughAVisitToTheStudyScreen) {
   Visit(app::Levels::MainMenu);
   // The atlas (once, for its sprites and the stars cut out of it) and every tile's icon.
   EXPECT_EQ(world.PictureDecodes(), static_cast<int>(app::MainMenuPictures().size()));
