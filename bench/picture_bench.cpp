@@ -19,7 +19,9 @@
 #include "backend/sdl/MemoryReader.h"
 #include "backend/sdl/SdlImageCodec.h"
 #include "backend/sdl/SdlRenderer.h"
+#include "engine/Engine.h"
 #include "engine/PictureSize.h"
+#include "engine/ResourceStore.h"
 
 namespace {
 
@@ -74,10 +76,15 @@ bool OldWay(const Bytes& bytes, backend::SdlRenderer& renderer) {
   return true;
 }
 
-bool AppWay(const Bytes& bytes, backend::SdlImageCodec& codec, backend::SdlRenderer& renderer) {
-  engine::Image image;
-  if (!codec.Decode(bytes, image)) return false;
-  renderer.DestroyTexture(renderer.CreateTexture(image, true));
+// The app's load: the resource store reads, decodes and uploads the picture, which stays alive
+// while the next four load (as the study screen keeps a window of five cards).
+bool AppWay(engine::ResourceStore& resources, const std::string& path,
+            std::vector<std::shared_ptr<engine::Texture>>& alive) {
+  auto texture = resources.LoadTexture(path);
+  if (!texture) return false;
+  resources.Release(texture);  // out of the cache: the next load decodes afresh
+  alive.insert(alive.begin(), std::move(texture));
+  if (alive.size() > 5) alive.pop_back();
   return true;
 }
 
@@ -106,22 +113,30 @@ int main() {
   backend::SdlImageCodec codec;
   auto renderer = backend::SdlRenderer::CreateSoftware([] { return engine::Vector2{1280, 720}; });
   if (!renderer) return 1;
+  engine::Backend appBackend;
+  appBackend.renderer = backend::SdlRenderer::CreateSoftware([] { return engine::Vector2{1280, 720}; });
+  appBackend.images = std::make_unique<backend::SdlImageCodec>();
+  engine::EngineConfig config;
+  config.assetsDir = content;
+  engine::Engine app(std::move(appBackend), config);
+  const std::string resourcePath = fs::relative(picture, content).replace_extension().string();
   std::unique_ptr<std::uint8_t[]> rgb;
-  std::vector<double> turbo, turboReused, app, decode, old;
+  std::vector<double> turbo, turboReused, appSecs, decode, old;
+  std::vector<std::shared_ptr<engine::Texture>> alive;
   engine::Image decoded;
   for (int i = 0; i < RUNS; ++i) {
     turbo.push_back(Ms([&] { LibjpegTurboDecode(bytes, rgb); }));
     turboReused.push_back(Ms([&] { LibjpegTurboDecode(bytes, rgb, true); }));
     rgb.reset();
-    app.push_back(Ms([&] { AppWay(bytes, codec, *renderer); }));
+    appSecs.push_back(Ms([&] { AppWay(app.Resources(), resourcePath, alive); }));
     decode.push_back(Ms([&] { codec.Decode(bytes, decoded); }));
     old.push_back(Ms([&] { OldWay(bytes, *renderer); }));
   }
-  const double t = Median(turbo), r = Median(turboReused), a = Median(app), d = Median(decode), o = Median(old);
+  const double t = Median(turbo), r = Median(turboReused), a = Median(appSecs), d = Median(decode), o = Median(old);
   std::printf("picture load of %s (1024x1024 JPEG, %d runs each, medians)\n", picture.filename().c_str(), RUNS);
   std::printf("  %-44s %6.2f ms\n", "libjpeg-turbo's own decode to RGB", t);
   std::printf("  %-44s %6.2f ms   %.2fx\n", "  the same into memory already touched", r, r / t);
-  std::printf("  %-44s %6.2f ms   %.2fx (goal: within 1.20x)\n", "decode to RGBA + upload", a, a / t);
+  std::printf("  %-44s %6.2f ms   %.2fx (goal: within 1.20x)\n", "the app's load: read, decode to RGBA, upload", a, a / t);
   std::printf("  %-44s %6.2f ms   %.2fx\n", "  the decode to RGBA into a reused picture", d, d / t);
   std::printf("  %-44s %6.2f ms   %.2fx\n", "SDL_image, zero fill, conversion, upload (old)", o, o / t);
   return 0;

@@ -93,7 +93,9 @@ std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image
   auto file = Resolve(path, Kind::Texture);
   if (!file) return nullptr;
   std::string bytes;
-  Image image;
+  // Decoded into the same pixel memory every time (unless the caller takes the pixels): new
+  // memory for each picture cost its page faults, as much as a third of a card picture's load.
+  Image& image = decoded ? *decoded : _decodeBuffer;
   const bool read = ReadFile(*file, bytes);
   const auto size = read ? ReadPictureSize(AsBytes(bytes)) : std::nullopt;
   const auto tooLarge = size ? PictureSizeProblem(*size) : std::nullopt;
@@ -104,7 +106,6 @@ std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image
   }
   auto texture = Texture::FromImage(image, file->stem().string());
   _cache[{Kind::Texture, std::string(path)}] = {texture, texture.get()};
-  if (decoded) *decoded = std::move(image);
   return texture;
 }
 

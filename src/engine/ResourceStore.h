@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/Image.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture.h"
 
@@ -63,6 +64,7 @@ class ResourceStore {
   ImageCodec* _images;
   AudioDevice* _audio;
   std::map<std::pair<Kind, std::string>, Entry, std::less<>> _cache;
+  Image _decodeBuffer;  // the pictures' pixels between decode and upload, kept for the next one
 };
 
 }  // namespace engine
