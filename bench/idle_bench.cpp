@@ -2,7 +2,6 @@
 // drawn as the engine draws it (a frame only when something on screen changed, frames paced to
 // the display's rate) beside the old way (every frame rasterised and presented, unpaced), in
 // one process on the same display. Needs an X display: DISPLAY, else an Xvfb it starts itself.
-// The content tree is taken from TAVIMO_CONTENT, else build/content beside this program.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -18,13 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/ads/AdMan.h"
-#include "app/ads/AppInfo.h"
-#include "app/content/MyUtils.h"
+#include "HeadlessApp.h"
 #include "app/launch/AppLifecycle.h"
-#include "app/localization/MyLang.h"
-#include "app/localization/MyLocalization.h"
-#include "app/settings/Params.h"
 #include "backend/sdl/RealClock.h"
 #include "backend/sdl/SdlBackend.h"
 #include "engine/Log.h"
@@ -34,24 +28,11 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+using bench_support::ResetServices;
 using Clock = std::chrono::steady_clock;
 constexpr double WARM_UP_SECS = 1.5;
 constexpr double MEASURED_SECS = 4;
 constexpr int RUNS = 3;
-
-fs::path ContentTree() {
-  if (const char* env = std::getenv("TAVIMO_CONTENT"); env && *env) return env;
-  return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
-}
-
-void ResetServices() {
-  app::AppInfo::ResetForTests();
-  app::MyLang::ResetForTests();
-  app::MyLocalization::ResetForTests();
-  app::Params::ResetForTests();
-  app::MyUtils::ResetForTests();
-  app::AdMan::ResetForTests();
-}
 
 double ProcessCpuSecs() {
   rusage usage{};
@@ -127,7 +108,7 @@ pid_t StartXvfb() {
 }  // namespace
 
 int main() {
-  const fs::path content = ContentTree();
+  const fs::path content = bench_support::ContentTree();
   if (!fs::is_regular_file(content / "jpg_aspects.txt")) {
     std::printf("idle main menu: skipped, no content tree at %s (set TAVIMO_CONTENT)\n", content.c_str());
     return 0;
