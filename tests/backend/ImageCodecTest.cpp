@@ -95,7 +95,7 @@ TEST_P(HugePictures, AreRefusedFromTheirHeaderWithoutTakingPixelMemory) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, HugePictures,
     testing::Values(
-        HugeHeader{"Png", FromString(std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 33))},
+        HugeHeader{"Png", FromString(std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29))},
         // SOI, an APP0 segment to skip, then a baseline start of frame: height, width.
         HugeHeader{"Jpeg", Bytes{0xff, 0xd8, 0xff, 0xe0, 0, 4, 'a', 'b', 0xff, 0xc0, 0, 0x11, 8, 0x4e, 0x20, 0x4e, 0x20, 3}},
         // VP8X: canvas width - 1 and height - 1 in 24 bits each (19999 = 0x4e1f).
