@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
-#include "app/ads/AdMan.h"
 #include "app/ads/AppInfo.h"
-#include "app/content/MyUtils.h"
-#include "app/localization/MyLang.h"
-#include "app/localization/MyLocalization.h"
+#include "app/launch/ProcessState.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/settings/Params.h"
+#include "app/study/CardSelector.h"
+#include "app/study/MySpringPosition.h"
+#include "app/study/StudyCard.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -30,14 +30,7 @@ inline std::filesystem::path ContentTree() {
 }
 
 // Each run starts the process-wide services afresh with its own engine.
-inline void ResetServices() {
-  app::AppInfo::ResetForTests();
-  app::MyLang::ResetForTests();
-  app::MyLocalization::ResetForTests();
-  app::Params::ResetForTests();
-  app::MyUtils::ResetForTests();
-  app::AdMan::ResetForTests();
-}
+inline void ResetServices() { app::ResetProcessState(); }
 
 inline void SkipWithoutContent(benchmark::State& state) {
   state.SkipWithError(("no content tree at " + ContentTree().string() + " (set TAVIMO_CONTENT)").c_str());
@@ -72,6 +65,30 @@ class HeadlessApp {
   HeadlessApp& operator=(const HeadlessApp&) = delete;
 
   std::unique_ptr<engine::Engine> engine;
+};
+
+// The app with the study screen's helpers.
+class StudyApp : public HeadlessApp {
+ public:
+  static std::unique_ptr<StudyApp> Make(bool draw = true, int widthPx = 1280, int heightPx = 720) {
+    return HeadlessApp::Make<StudyApp>(draw, widthPx, heightPx);
+  }
+
+  void OpenStudy(const char* set) {
+    app::Params::Put("CardSet", std::string(set));
+    engine->LoadSceneNow(1);
+    selector = engine->FindObjectOfType<app::CardSelector>();
+  }
+  bool Settled() const {
+    const auto* spring = selector->GetComponent<app::MySpringPosition>();
+    return selector->selectedCard && !(spring && spring->Enabled()) && !selector->selectedCard->IsPlaying() &&
+           selector->lastPlayedCard == selector->selectedCard.Get();
+  }
+  void Settle(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && !Settled(); ++i) engine->Frame();
+  }
+
+  app::CardSelector* selector = nullptr;
 };
 
 }  // namespace bench

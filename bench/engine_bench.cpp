@@ -1,5 +1,8 @@
-// Frame costs of the engine core and its heap allocations per steady-state frame (goal: none).
+// Frame costs of the engine core and of the app's screens, and their heap allocations per
+// steady-state frame (goal: none; a benchmark whose frames allocate reports an error).
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "AllocationCount.h"
 #include "engine/Camera.h"
@@ -8,6 +11,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/particles/Light.h"
 #include "engine/particles/ParticleSystem.h"
+#include "HeadlessApp.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -70,8 +74,12 @@ void RunFrames(benchmark::State& state, Engine& engine) {
     engine.Frame();
     ++frames;
   }
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
+  const long allocations = bench::Allocations() - before;
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(frames));
+  if (allocations > 0)
+    state.SkipWithError(("a steady frame allocates " + std::to_string(static_cast<double>(allocations) / static_cast<double>(frames)) +
+                         " times (goal: none)")
+                            .c_str());
 }
 
 void BM_FrameWith1000EmptyComponents(benchmark::State& state) {
@@ -117,6 +125,27 @@ void BM_SteadyStateFrameOfAMixedScene(benchmark::State& state) {
   RunFrames(state, *engine);
 }
 BENCHMARK(BM_SteadyStateFrameOfAMixedScene);
+
+// The app's own screens, drawn by the software renderer, once nothing moves any more: the main
+// menu, and the study screen with its first card played.
+void BM_SteadyStateFrameOfTheMainMenu(benchmark::State& state) {
+  auto app = bench::StudyApp::Make();
+  if (!app) return state.SkipWithError("no content tree (set TAVIMO_CONTENT)");
+  app->engine->LoadSceneNow(0);
+  for (int i = 0; i < 300; ++i) app->engine->Frame();
+  RunFrames(state, *app->engine);
+}
+BENCHMARK(BM_SteadyStateFrameOfTheMainMenu);
+
+void BM_SteadyStateFrameOfTheStudyScreen(benchmark::State& state) {
+  auto app = bench::StudyApp::Make();
+  if (!app) return state.SkipWithError("no content tree (set TAVIMO_CONTENT)");
+  app->OpenStudy("AnimalsHome");
+  app->Settle();
+  for (int i = 0; i < 120; ++i) app->engine->Frame();
+  RunFrames(state, *app->engine);
+}
+BENCHMARK(BM_SteadyStateFrameOfTheStudyScreen);
 
 }  // namespace
 

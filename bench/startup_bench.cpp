@@ -2,7 +2,8 @@
 // program (this program run with --bare-first-frame) that opens a window and presents one
 // frame. Both run as fresh processes on the same video driver (SDL_VIDEODRIVER, default
 // "offscreen" so that no display is needed); each time runs from the start of the process to
-// the moment its "First frame presented" line arrives. Prints medians, minimums and the ratio.
+// the moment its "First frame" line arrives. Prints medians, minimums and the ratio.
+// Then the quitting: from that line to the end of the process, windowed and headless.
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -23,7 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-constexpr const char* MARKER = "First frame presented";
+constexpr const char* MARKER = "First frame";
 constexpr int RUNS = 15;
 
 int BareFirstFrame() {
@@ -37,17 +38,22 @@ int BareFirstFrame() {
   SDL_SetRenderDrawColor(renderer, 48, 77, 120, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  std::fprintf(stderr, "%s\n", MARKER);
+  std::fprintf(stderr, "%s presented\n", MARKER);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();
   return 0;
 }
 
-// Seconds from the spawn until the child reports its first frame; negative on failure.
-double TimeToFirstFrame(const std::vector<std::string>& command) {
+struct Timing {
+  double firstFrameSecs = -1;  // from the spawn until the child reports its first frame
+  double quitSecs = -1;        // from that report until the child has ended
+};
+
+// Negative times on failure.
+Timing TimeToFirstFrame(const std::vector<std::string>& command) {
   int pipeFds[2];
-  if (pipe(pipeFds) != 0) return -1;
+  if (pipe(pipeFds) != 0) return {};
   std::vector<std::string> args = command;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
@@ -63,6 +69,7 @@ double TimeToFirstFrame(const std::vector<std::string>& command) {
   posix_spawn_file_actions_destroy(&files);
   close(pipeFds[1]);
   double seconds = -1;
+  Timing timing;
   if (error == 0) {
     std::string seen;
     char buffer[4096];
@@ -74,13 +81,15 @@ double TimeToFirstFrame(const std::vector<std::string>& command) {
     }
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const double endSecs = std::chrono::duration<double>(Clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || seconds < 0) {
       std::fprintf(stderr, "%s failed:\n%s\n", argv[0], seen.c_str());
-      seconds = -1;
+    } else {
+      timing = {seconds, endSecs - seconds};
     }
   }
   close(pipeFds[0]);
-  return seconds;
+  return timing;
 }
 
 struct Summary {
@@ -114,17 +123,23 @@ int main(int argc, char** argv) {
                                      "--data-dir", (scratch / "data").string()};
   const std::vector<std::string> bare{self.string(), "--bare-first-frame"};
 
-  std::vector<double> appSecs, bareSecs;
+  std::vector<std::string> headless = app;
+  headless.insert(headless.begin() + 1, "--headless");
+
+  std::vector<double> appSecs, bareSecs, appQuit, bareQuit, headlessQuit;
   TimeToFirstFrame(app);  // warm the file cache for both
   TimeToFirstFrame(bare);
   for (int i = 0; i < RUNS; ++i) {
-    const double a = TimeToFirstFrame(app), b = TimeToFirstFrame(bare);
-    if (a < 0 || b < 0) {
+    const Timing a = TimeToFirstFrame(app), b = TimeToFirstFrame(bare), h = TimeToFirstFrame(headless);
+    if (a.firstFrameSecs < 0 || b.firstFrameSecs < 0 || h.firstFrameSecs < 0) {
       fs::remove_all(scratch);
       return 1;
     }
-    appSecs.push_back(a);
-    bareSecs.push_back(b);
+    appSecs.push_back(a.firstFrameSecs);
+    bareSecs.push_back(b.firstFrameSecs);
+    appQuit.push_back(a.quitSecs);
+    bareQuit.push_back(b.quitSecs);
+    headlessQuit.push_back(h.quitSecs);
   }
   fs::remove_all(scratch);
   const Summary appTime = Summarize(appSecs), bareTime = Summarize(bareSecs);
@@ -133,5 +148,10 @@ int main(int argc, char** argv) {
   std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo", appTime.medianMs, appTime.minMs);
   std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "bare SDL2 window", bareTime.medianMs, bareTime.minMs);
   std::printf("  ratio (medians)    %.2fx (goal: within 1.50x)\n", appTime.medianMs / bareTime.medianMs);
+  const Summary quitTime = Summarize(appQuit), bareQuitTime = Summarize(bareQuit), headlessTime = Summarize(headlessQuit);
+  std::printf("quitting: from the last frame to the end of the process (goal: within 20 ms)\n");
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo windowed", quitTime.medianMs, quitTime.minMs);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo headless", headlessTime.medianMs, headlessTime.minMs);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "bare SDL2 window", bareQuitTime.medianMs, bareQuitTime.minMs);
   return 0;
 }

@@ -13,7 +13,6 @@
 #include "app/study/MySpringPosition.h"
 #include "app/study/StudyCard.h"
 #include "engine/Camera.h"
-#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Texture.h"
@@ -21,28 +20,7 @@
 namespace {
 
 using app::CardSelector;
-
-// The app with the study screen's helpers.
-class App : public bench::HeadlessApp {
- public:
-  static std::unique_ptr<App> Make(bool draw = true) { return bench::HeadlessApp::Make<App>(draw); }
-
-  void OpenStudy(const char* set) {
-    app::Params::Put("CardSet", std::string(set));
-    engine->LoadSceneNow(1);
-    selector = engine->FindObjectOfType<CardSelector>();
-  }
-  bool Settled() const {
-    const auto* spring = selector->GetComponent<app::MySpringPosition>();
-    return selector->selectedCard && !(spring && spring->Enabled()) && !selector->selectedCard->IsPlaying() &&
-           selector->lastPlayedCard == selector->selectedCard.Get();
-  }
-  void Settle(int maxFrames = 600) {
-    for (int i = 0; i < maxFrames && !Settled(); ++i) engine->Frame();
-  }
-
-  CardSelector* selector = nullptr;
-};
+using App = bench::StudyApp;
 
 using bench::SkipWithoutContent;
 

@@ -71,6 +71,7 @@ int RunHeadless(const app::LaunchOptions& options, const std::vector<backend::Sc
     while (runner.Step()) {
     }
   }
+  if (options.exitAfterFirstFrame) engine::Log::Info("First frame done (headless)");
   return FinishWithScreenshot(engine, options, code);
 }
 

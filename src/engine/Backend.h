@@ -51,6 +51,9 @@ class Platform {
   // not fullscreen; none without a window. Setting them keeps the window on a display.
   virtual std::optional<RectInt> WindowBounds() const { return std::nullopt; }
   virtual void SetWindowBounds(const RectInt& /*bounds*/) {}
+  // True once after the window system lost the window's pixels (uncovered, restored): the next
+  // frame is drawn even when nothing in it changed.
+  virtual bool TakeScreenLost() { return false; }
 };
 
 using TextureId = std::uint32_t;  // 0 = none / the screen

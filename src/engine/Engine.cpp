@@ -197,18 +197,20 @@ bool Engine::IsInvoking(const Component* target, std::string_view name) const {
 void Engine::RenderNow() { Render(); }
 
 void Engine::Render() {
-  Renderer* renderer = _backend.renderer.get();
-  if (!renderer) return;
-  renderer->BeginFrame();
+  Renderer* output = _backend.renderer.get();
+  if (!output) return;
+  const int current = _presentedRecording == 0 ? 1 : 0;
+  FrameRecording& frame = _recordings[current];
+  frame.Start(*output, Texture::Generation());
   InsertionSort(_cameras, [](Camera* a, Camera* b) { return a->depth < b->depth; });
   for (Camera* camera : _cameras) {
     const Vector2 target = camera->TargetSizePx();
-    renderer->SetTarget(camera->targetTexture ? camera->targetTexture->Id() : 0);
+    frame.SetTarget(camera->targetTexture ? camera->targetTexture->Id() : 0);
     const Rect px = camera->PixelRect();
     const RectInt viewport{static_cast<int>(px.x), static_cast<int>(target.y - px.y - px.height),
                            static_cast<int>(px.width + 0.5f), static_cast<int>(px.height + 0.5f)};
-    renderer->SetClipRect(viewport);
-    if (camera->clearFlags == Camera::ClearFlags::SolidColor) renderer->Clear(camera->backgroundColor);
+    frame.SetClipRect(viewport);
+    if (camera->clearFlags == Camera::ClearFlags::SolidColor) frame.Clear(camera->backgroundColor);
     _drawList.clear();
     for (Renderable* r : _renderables)
       if (camera->cullingMask & (1u << r->Owner().Layer()))
@@ -216,16 +218,22 @@ void Engine::Render() {
     std::sort(_drawList.begin(), _drawList.end(), [](const DrawItem& a, const DrawItem& b) {
       return a.key != b.key ? a.key < b.key : a.order < b.order;
     });
-    RenderContext ctx{*renderer, *camera, target, viewport};
+    RenderContext ctx{frame, *camera, target, viewport};
     for (const DrawItem& item : _drawList) {
       Renderable* r = item.renderable;
-      renderer->SetClipRect(viewport);
+      frame.SetClipRect(viewport);
       Safely(r, "Render", [&] { r->Render(ctx); });
     }
   }
-  renderer->SetTarget(0);
-  renderer->SetClipRect(std::nullopt);
-  renderer->EndFrame();
+  frame.SetTarget(0);
+  frame.SetClipRect(std::nullopt);
+  const bool lost = _backend.platform && _backend.platform->TakeScreenLost();
+  if (_config.skipUnchangedFrames && _presentedRecording >= 0 && !lost &&
+      frame.SameFrameAs(_recordings[_presentedRecording]))
+    return;
+  frame.Present();
+  _presentedRecording = current;
+  ++_framesDrawn;
 }
 
 // ---------------------------------------------------------------- components

@@ -18,6 +18,7 @@
 
 #include "engine/Backend.h"
 #include "engine/Device.h"
+#include "engine/FrameRecording.h"
 #include "engine/Input.h"
 #include "engine/Lifetime.h"
 #include "engine/Random.h"
@@ -43,6 +44,8 @@ struct EngineConfig {
   DeviceSettings device;
   std::uint64_t seed = 1;
   bool renderEveryFrame = true;  // headless runs render only the frames they capture
+  // A frame whose render commands equal the last presented frame's is not drawn again.
+  bool skipUnchangedFrames = true;
 };
 
 class Engine {
@@ -63,6 +66,8 @@ class Engine {
   bool QuitRequested() const;
   // Renders the current state now (used by screenshots of headless runs).
   void RenderNow();
+  // Frames rasterised and presented so far (a frame equal to the last one presented is not).
+  long long FramesDrawn() const { return _framesDrawn; }
 
   // ---- scenes ----
   void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
@@ -209,6 +214,9 @@ class Engine {
     int order;  // registration order: equal keys keep it
   };
   std::vector<DrawItem> _drawList;  // reused every frame
+  FrameRecording _recordings[2];     // this frame's render commands and the last presented frame's
+  int _presentedRecording = -1;      // index of the last presented frame's, -1 before the first
+  long long _framesDrawn = 0;
   bool _componentsDirty = false;
   bool _quit = false;
   int _sleepTimeout = -2;

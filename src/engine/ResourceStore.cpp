@@ -8,6 +8,7 @@
 
 #include "engine/Backend.h"
 #include "engine/Log.h"
+#include "engine/PictureSize.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -87,14 +88,20 @@ std::shared_ptr<void> ResourceStore::Cached(Kind kind, std::string_view path) co
   return it == _cache.end() ? nullptr : it->second.asset;
 }
 
-std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path) {
+std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image* decoded) {
   if (auto hit = Cached(Kind::Texture, path)) return std::static_pointer_cast<Texture>(hit);
   auto file = Resolve(path, Kind::Texture);
   if (!file) return nullptr;
   std::string bytes;
-  Image image;
-  if (!ReadFile(*file, bytes) || !_images || !_images->Decode(AsBytes(bytes), image)) {
-    Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Texture) + ": " + std::string(path));
+  // Decoded into the same pixel memory every time (unless the caller takes the pixels): new
+  // memory for each picture cost its page faults, as much as a third of a card picture's load.
+  Image& image = decoded ? *decoded : _decodeBuffer;
+  const bool read = ReadFile(*file, bytes);
+  const auto size = read ? ReadPictureSize(AsBytes(bytes)) : std::nullopt;
+  const auto tooLarge = size ? PictureSizeProblem(*size) : std::nullopt;
+  if (!read || tooLarge || !_images || !_images->Decode(AsBytes(bytes), image)) {
+    Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Texture) + ": " + std::string(path) +
+               (tooLarge ? " (" + *tooLarge + ")" : ""));
     return nullptr;
   }
   auto texture = Texture::FromImage(image, file->stem().string());

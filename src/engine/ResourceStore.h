@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/AudioClip.h"
+#include "engine/Image.h"
 #include "engine/TextAsset.h"
 #include "engine/Texture.h"
 
@@ -30,7 +31,9 @@ class ResourceStore {
 
   ResourceStore(std::filesystem::path root, ImageCodec* images, AudioDevice* audio);
 
-  std::shared_ptr<Texture> LoadTexture(std::string_view path);
+  // With `decoded`, a texture decoded by this call also leaves its pixels there (for a caller
+  // that cuts pictures out of it); a texture that came from the cache leaves it untouched.
+  std::shared_ptr<Texture> LoadTexture(std::string_view path, Image* decoded = nullptr);
   std::shared_ptr<AudioClip> LoadAudio(std::string_view path);
   std::shared_ptr<TextAsset> LoadText(std::string_view path);
   // Every sound directly in the folder, sorted by file name.
@@ -61,6 +64,7 @@ class ResourceStore {
   ImageCodec* _images;
   AudioDevice* _audio;
   std::map<std::pair<Kind, std::string>, Entry, std::less<>> _cache;
+  Image _decodeBuffer;  // the pictures' pixels between decode and upload, kept for the next one
 };
 
 }  // namespace engine

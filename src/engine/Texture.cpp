@@ -7,6 +7,7 @@
 namespace engine {
 namespace {
 std::atomic<int> gAlive{0};
+std::atomic<std::uint64_t> gGeneration{0};
 
 Renderer* CurrentRenderer() {
   Engine* engine = Engine::CurrentOrNull();
@@ -17,11 +18,13 @@ Renderer* CurrentRenderer() {
 Texture::Texture(int w, int h, std::string name, TextureId id, Renderer* renderer)
     : _width(w), _height(h), _name(std::move(name)), _id(id), _renderer(renderer) {
   ++gAlive;
+  ++gGeneration;
 }
 
 Texture::~Texture() {
   if (_renderer && _id) _renderer->DestroyTexture(_id);
   --gAlive;
+  ++gGeneration;
 }
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name, bool linearFilter) {
@@ -37,5 +40,6 @@ std::shared_ptr<Texture> Texture::RenderTarget(int widthPx, int heightPx, std::s
 }
 
 int Texture::AliveCount() { return gAlive.load(); }
+std::uint64_t Texture::Generation() { return gGeneration.load(); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A picture on the renderer (or only its size when there is no renderer, as in unit tests).
 // Shared through std::shared_ptr; the renderer's texture is freed with the last reference.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,9 @@ class Texture {
 
   // Textures alive in the process (for memory checks and benchmarks).
   static int AliveCount();
+  // Counts every texture made or freed in the process: a frame drawn with the same commands at
+  // the same generation shows the same pixels.
+  static std::uint64_t Generation();
 
  private:
   Texture(int w, int h, std::string name, TextureId id, Renderer* renderer);

@@ -21,6 +21,11 @@ float Time::UnscaledDeltaTime() { return Engine::Current().GetTime().unscaledDel
 float Time::TimeSinceStart() { return static_cast<float>(Engine::Current().GetTime().time); }
 float Time::UnscaledTimeSinceStart() { return static_cast<float>(Engine::Current().GetTime().unscaledTime); }
 float Time::RealtimeSinceStartup() { return static_cast<float>(Engine::Current().GetTime().realtimeSinceStartup); }
+float Time::RealtimeNow() {
+  Engine& engine = Engine::Current();
+  Clock* clock = engine.GetBackend().clock.get();
+  return static_cast<float>(clock ? clock->NowSecs() : engine.GetTime().realtimeSinceStartup);
+}
 float Time::FixedDeltaTime() { return Engine::Current().GetTime().fixedDeltaTime; }
 float Time::TimeScale() { return Engine::Current().GetTime().timeScale; }
 void Time::SetTimeScale(float scale) { Engine::Current().GetTime().timeScale = std::max(0.0f, scale); }

@@ -9,7 +9,10 @@ class Time {
   static float UnscaledDeltaTime();
   static float TimeSinceStart();  // scaled seconds since start
   static float UnscaledTimeSinceStart();
-  static float RealtimeSinceStartup();
+  static float RealtimeSinceStartup();  // when this frame began
+  // Real seconds since start at the moment of the call, for timing work within a frame (the
+  // virtual clock of headless runs stands still within a frame).
+  static float RealtimeNow();
   static float FixedDeltaTime();
   static float TimeScale();
   static void SetTimeScale(float scale);

@@ -89,6 +89,16 @@ TEST_F(Resources, AnUndecodableFileIsNothingWithOneErrorNamingItsPath) {
   }
 }
 
+TEST_F(Resources, APictureWhoseHeaderClaimsTooLargeASizeIsRefusedWithOneErrorSayingWhy) {
+  // A PNG signature and an IHDR chunk claiming 20000 x 20000 px, and nothing more.
+  const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
+  Write("Pics/huge.png", header);
+  LogCapture log;
+  EXPECT_EQ(store.LoadTexture("Pics/huge"), nullptr);
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_TRUE(log.Contains("Pics/huge (20000 x 20000 px, above the limit of 4096 px a side)")) << log.Lines()[0];
+}
+
 TEST_F(Resources, AFolderOfSoundsLoadsSortedByName) {
   LogCapture log;
   const auto clips = store.LoadAllAudio("Sounds");

@@ -1,5 +1,7 @@
 #include "app/navigation/MainScreenInit.h"
 
+#include <utility>
+
 #include "app/content/MyUtils.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/MenuCamera.h"
@@ -34,13 +36,7 @@ void MainScreenInit::Start() {
     }
   }
   MyUtils::IsScreenResolutionChanged(_screenSize);
-  StartSequence(ConstrainToBounds());
-}
-
-engine::Sequence MainScreenInit::ConstrainToBounds() {
-  co_await engine::NextFrame();
-  engine::Log::Info("* MainScreenInit.ConstrainToBounds()");
-  if (cam) cam->ConstrainToBounds(true);
+  _constrainPending = true;
 }
 
 std::optional<float> MainScreenInit::LeftEdgeInRow() const {
@@ -62,6 +58,12 @@ engine::Sequence MainScreenInit::KeepLeftEdgeAfterResize(float leftEdgeInRow) {
 }
 
 void MainScreenInit::LateUpdate() {
+  // In the first frame's LateUpdate the row has its layout (the grid's Update), and the first
+  // frame drawn shows the row where it stays.
+  if (std::exchange(_constrainPending, false)) {
+    engine::Log::Info("* MainScreenInit.ConstrainToBounds()");
+    if (cam) cam->ConstrainToBounds(true);
+  }
   if (MyUtils::IsScreenResolutionChanged(_screenSize)) {
     if (_leftEdgeInRow) StartSequence(KeepLeftEdgeAfterResize(*_leftEdgeInRow));
   } else {

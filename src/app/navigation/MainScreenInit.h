@@ -44,11 +44,11 @@ class MainScreenInit : public engine::Component, public engine::BackKeyReceiver 
   void LateUpdate() override;
 
  private:
-  engine::Sequence ConstrainToBounds();
   engine::Sequence KeepLeftEdgeAfterResize(float leftEdgeInRow);
   std::optional<float> LeftEdgeInRow() const;  // x of the view's left edge in the row's space
   engine::Vector2 _screenSize;                 // at the last look
   std::optional<float> _leftEdgeInRow;         // at the last frame of that size
+  bool _constrainPending = false;              // the view is kept to the row from the first frame
 };
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "app/navigation/MainScreenInit.h"
 #include "app/navigation/MainScreenMain.h"
 #include "app/scenes/DialogLayer.h"
+#include "app/navigation/MenuPictureCache.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
 #include "app/scenes/MuteWarningTemplate.h"
@@ -120,6 +121,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
   AddProcessServices(scene);
   AddScreenLog(scene, "MainMenu");
   AddDialogLayer(scene);  // its gate guards the store page of a house advertisement that is tapped
+  // Before anything else loads the atlas, so that the stars come from its one decode.
+  MenuPictureCache& pictures = MenuPictureCache::ForThisRun();
+  if (pictures.stars.empty()) pictures.stars = AtlasSpriteTextures({"star_empty", "star_filled"});
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;
@@ -201,15 +205,18 @@ void BuildMainMenuScene(engine::Scene& scene) {
   auto* init = menuCameraObject->AddComponent<MainScreenInit>();
   init->hintMessageSun = backHintButton;
 
-  const auto stars = AtlasSpriteTextures({"star_empty", "star_filled"});
-  const MenuTileShared shared{tileKit, labelHint, dragCamera, MakeMenuTilePressClip(), stars[0], stars[1]};
+  const MenuTileShared shared{tileKit, labelHint, dragCamera, MakeMenuTilePressClip(), pictures.stars[0],
+                              pictures.stars[1]};
   for (const char* id : L::CARD_SETS) BuildMenuTile(shared, row, id);
   AddCrossPromotion(row, tiles, shared);
+  engine::ResourceStore& resources = engine::Engine::Current().Resources();
+  for (const std::string& picture : MainMenuPictures()) pictures.Keep(resources.LoadTexture(picture));
+  pictures.Keep(resources.LoadTexture(flag));
 }
 
 std::vector<std::string> MainMenuPictures() {
-  // The atlas is decoded for the widgets' sprites and again to cut out the star pictures.
-  std::vector<std::string> pictures{"Atlases/UI", "Atlases/UI"};
+  // The atlas is decoded once: for the widgets' sprites and the star pictures cut out of it.
+  std::vector<std::string> pictures{ATLAS_PICTURE};
   for (const char* id : L::CARD_SETS) pictures.push_back(MenuTileIconPath(id));
   return pictures;
 }

@@ -41,14 +41,19 @@ engine::Camera* AddUiCamera(SceneObject* o, int layer, float depth, engine::Came
 std::vector<std::shared_ptr<engine::Texture>> AtlasSpriteTextures(std::initializer_list<std::string_view> spriteNames) {
   std::vector<std::shared_ptr<engine::Texture>> textures(spriteNames.size());
   engine::Engine& engine = engine::Engine::Current();
-  const std::shared_ptr<toolkit::Atlas> atlas = toolkit::Atlas::Load("UI");
-  const auto path = engine.Resources().Resolve("Atlases/UI", engine::ResourceStore::Kind::Texture);
-  engine::ImageCodec* codec = engine.GetBackend().images.get();
-  if (!atlas || !path || !codec) return textures;
-  std::ifstream file(*path, std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // The sheet's pixels come from the atlas texture's own decode when this is its first load.
   engine::Image sheet;
-  if (!codec->Decode(bytes, sheet)) return textures;
+  const auto sheetTexture = engine.Resources().LoadTexture(ATLAS_PICTURE, &sheet);
+  const std::shared_ptr<toolkit::Atlas> atlas = toolkit::Atlas::Load("UI");
+  if (!atlas || !sheetTexture) return textures;
+  if (sheet.Empty()) {
+    const auto path = engine.Resources().Resolve(ATLAS_PICTURE, engine::ResourceStore::Kind::Texture);
+    engine::ImageCodec* codec = engine.GetBackend().images.get();
+    if (!path || !codec) return textures;
+    std::ifstream file(*path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!codec->Decode(bytes, sheet)) return textures;
+  }
   size_t index = 0;
   for (std::string_view name : spriteNames) {
     const toolkit::AtlasSprite* sprite = atlas->GetSprite(name);

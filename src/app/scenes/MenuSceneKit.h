@@ -48,8 +48,11 @@ struct MenuLook {
 engine::Camera* AddUiCamera(engine::SceneObject* o, int layer, float depth, engine::Camera::ClearFlags clear,
                             engine::Color background = MenuLook::BACKGROUND);
 
+// The picture of the atlas "UI".
+inline constexpr const char* ATLAS_PICTURE = "Atlases/UI";
 // Pictures of the atlas "UI" cut out as textures of their own (for components that take
-// textures), in the order of the names; a missing sprite gives null. The atlas is decoded once.
+// textures), in the order of the names; a missing sprite gives null. Called before anything else
+// loads the atlas, it cuts them from the atlas texture's own decode (else it decodes the sheet).
 std::vector<std::shared_ptr<engine::Texture>> AtlasSpriteTextures(std::initializer_list<std::string_view> spriteNames);
 
 // A canvas picture of an atlas sprite; null when the sprite is missing.

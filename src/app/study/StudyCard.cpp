@@ -77,7 +77,7 @@ engine::AudioSource* StudyCard::AudioSrc() {
 bool StudyCard::Load() {
   if (!CheckImage() || isLoaded || _loadFailed || !info) return isLoaded;
   engine::Log::Info("Loading Card: " + Owner().Name() + " resNameImage=" + info->resNameImageSound());
-  const float startTime = engine::Time::RealtimeSinceStartup();
+  const float startTime = engine::Time::RealtimeNow();
   DisplayErrorSign(false);
 
   const std::string lang = MyLang::CurrentLanguageStr();
@@ -100,7 +100,7 @@ bool StudyCard::Load() {
   ReadTextResource();
 
   if (texture) {
-    const int loadMs = static_cast<int>((engine::Time::RealtimeSinceStartup() - startTime) * 1000);
+    const int loadMs = static_cast<int>((engine::Time::RealtimeNow() - startTime) * 1000);
     engine::Log::Info("OK, loadTime=" + std::to_string(loadMs) + " ms");
     image->ClearMaterial();
     texture->anisoLevel = 1;

@@ -16,6 +16,11 @@ class MixerSession {
   // Touches no hint and logs nothing, so that a worker thread can open the output while the
   // main thread goes on with SDL's video; `note` tells what the log should say, if anything.
   static std::unique_ptr<MixerSession> OpenDefaultOrSilent(int voices, std::string& note);
+  // For the main thread, before the output is opened: when the user has named no driver and
+  // ALSA has no playback device and no configuration here, SDL's drivers are tried without it.
+  // ALSA would fail to open, and quitting it after the failure waits for its device-watching
+  // thread (up to 100 ms, which a quit soon after start then waited for too).
+  static void LeaveOutAlsaWithoutDevice();
   ~MixerSession();
   MixerSession(const MixerSession&) = delete;
   MixerSession& operator=(const MixerSession&) = delete;

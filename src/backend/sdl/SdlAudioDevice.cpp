@@ -56,6 +56,7 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(int voices) : _voicesToOpen(voices) {
+  MixerSession::LeaveOutAlsaWithoutDevice();
   _opening = SDL_CreateThread(&SdlAudioDevice::OpenOnWorker, "audio-open", this);
   if (!_opening) OpenOnWorker(this);  // no thread to be had: open here
 }

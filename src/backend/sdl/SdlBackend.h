@@ -1,6 +1,7 @@
 #pragma once
 // The desktop backend: a real clock, the window with its events, a hardware renderer with vsync
-// (software when no accelerated one exists), SDL2_image, SDL2_ttf and SDL2_mixer.
+// (SDL's software renderer when there is no graphics device, no accelerated renderer, or an
+// OpenGL that itself draws on the processor), SDL2_image, SDL2_ttf and SDL2_mixer.
 #include <filesystem>
 #include <optional>
 #include <vector>

@@ -12,7 +12,7 @@ SDL_Color ToSdlColor(engine::Color c) {
 }
 
 bool SurfaceToImage(SDL_Surface* surface, engine::Image& out) {
-  out.Resize(surface->w, surface->h);
+  out.ResizeForWriting(surface->w, surface->h);  // every pixel is converted into it
   if (SDL_LockSurface(surface) != 0) return false;
   const bool ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
                                     SDL_PIXELFORMAT_RGBA32, out.rgba.data(), surface->w * 4) == 0;

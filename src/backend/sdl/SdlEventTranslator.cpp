@@ -56,6 +56,9 @@ SdlEventTranslator::Outcome SdlEventTranslator::Translate(const SDL_Event& event
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_RESIZED)
         outcome.resized = true;
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_RESTORED)
+        outcome.exposed = true;
       break;
     case SDL_DISPLAYEVENT: outcome.resized = event.display.event == SDL_DISPLAYEVENT_ORIENTATION; break;
     case SDL_MOUSEBUTTONDOWN:

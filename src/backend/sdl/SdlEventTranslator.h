@@ -18,6 +18,7 @@ class SdlEventTranslator {
   struct Outcome {
     bool quit = false;
     bool resized = false;  // the window or the display changed size or orientation
+    bool exposed = false;  // the window's pixels must be drawn again (uncovered, restored)
   };
 
   // The window's size in SDL's event coordinates and its drawable size in pixels (they differ

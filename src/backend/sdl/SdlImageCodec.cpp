@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "backend/sdl/JpegDecoder.h"
 #include "backend/sdl/MemoryReader.h"
 #include "backend/sdl/SdlConvert.h"
 #include "engine/Log.h"
+#include "engine/PictureSize.h"
 
 namespace backend {
 
@@ -15,6 +17,9 @@ SdlImageCodec::~SdlImageCodec() { IMG_Quit(); }
 
 bool SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::Image& out) {
   if (bytes.empty()) return false;
+  if (const auto size = engine::ReadPictureSize(bytes); size && engine::PictureSizeProblem(*size)) return false;
+  // A JPEG that libjpeg-turbo cannot give as RGBA (a CMYK one) is left to SDL_image.
+  if (LooksLikeJpeg(bytes) && DecodeJpeg(bytes, out)) return true;
   MemoryReader reader(bytes);
   SDL_Surface* loaded = reader.Get() ? IMG_Load_RW(reader.Get(), 0) : nullptr;
   if (!loaded) return false;

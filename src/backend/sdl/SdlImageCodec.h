@@ -1,6 +1,8 @@
 #pragma once
-// Pictures through SDL2_image: JPEG, PNG and WebP decoded to straight-alpha RGBA; PNG written.
-// Decodes may run on several threads at once (each works on its own surface).
+// Pictures decoded to straight-alpha RGBA: JPEG by libjpeg-turbo straight into RGBA rows, PNG and
+// WebP through SDL2_image; PNG written. A picture whose header claims a side above
+// engine::MAX_PICTURE_SIDE_PX is refused before it is decoded. Decodes may run on several
+// threads at once (each works on its own picture).
 #include "engine/Backend.h"
 
 namespace backend {

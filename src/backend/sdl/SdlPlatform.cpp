@@ -50,6 +50,7 @@ void SdlPlatform::PollEvents(engine::Input& input) {
     const SdlEventTranslator::Outcome outcome = _translator.Translate(event, input);
     if (outcome.quit) _quit = true;
     if (outcome.resized) UpdateGeometry();
+    if (outcome.exposed) _exposed = true;
   }
 }
 

@@ -3,6 +3,7 @@
 // and rotation (a new screen size), window close. Also the desktop's URL opener, the system
 // description, the screen saver (the screen's sleep), fullscreen and the window's bounds.
 #include <memory>
+#include <utility>
 
 #include "backend/sdl/Desktop.h"
 #include "backend/sdl/SdlEventTranslator.h"
@@ -34,6 +35,7 @@ class SdlPlatform final : public engine::Platform {
   bool IsFullscreen() const override;
   std::optional<engine::RectInt> WindowBounds() const override;
   void SetWindowBounds(const engine::RectInt& bounds) override;
+  bool TakeScreenLost() override { return std::exchange(_exposed, false); }
 
  private:
   explicit SdlPlatform(SDL_Window* window);
@@ -46,6 +48,7 @@ class SdlPlatform final : public engine::Platform {
   engine::Vector2 _sizePx;
   engine::RectInt _windowedBounds;  // while fullscreen: the bounds to go back to
   bool _quit = false;
+  bool _exposed = false;
 };
 
 }  // namespace backend

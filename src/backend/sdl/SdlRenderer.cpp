@@ -28,7 +28,10 @@ void SetTextureFilter(SDL_Texture* texture, bool linear) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* surface)
-    : _renderer(renderer), _surface(surface), _options(std::move(options)) {}
+    : _renderer(renderer), _surface(surface), _options(std::move(options)) {
+  SDL_RendererInfo info{};
+  _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
@@ -189,7 +192,7 @@ void SdlRenderer::DrawTriangles(engine::TextureId textureId, std::span<const eng
   } else {
     SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
   }
-  if (!_surface) {
+  if (!_software) {
     SDL_RenderGeometry(_renderer, texture, _converted.data(), static_cast<int>(_converted.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
     return;

@@ -79,6 +79,7 @@ class SdlRenderer final : public engine::Renderer {
   std::vector<int> _indices;
   int _screenWidthPx = 0;
   int _screenHeightPx = 0;
+  bool _software = false;  // SDL's software renderer (its own window or a surface)
 };
 
 }  // namespace backend

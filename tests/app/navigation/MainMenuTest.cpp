@@ -288,27 +288,27 @@ struct CameraCase {
   const char* what;
   bool stored;
   float storedX;
-  float afterStart;
-  float afterConstrain;
+  float shownX;
 };
 
 class CameraRestoreTest : public MainScreenTest, public ::testing::WithParamInterface<CameraCase> {};
 
-TEST_P(CameraRestoreTest, TheStoredCameraPositionIsRestoredAndPulledIntoTheRowOneFrameLater) {
+// The first frame drawn already shows the view where it stays.
+TEST_P(CameraRestoreTest, TheStoredCameraPositionIsRestoredInsideTheRowFromTheFirstFrame) {
   const CameraCase& c = GetParam();
   if (c.stored) app::Params::Put("CameraPosX", c.storedX);
   Build(640);
   world.Step();
-  EXPECT_FLOAT_EQ(CameraX(), c.afterStart);
+  EXPECT_FLOAT_EQ(CameraX(), c.shownX);
   world.Step();
-  EXPECT_FLOAT_EQ(CameraX(), c.afterConstrain);
+  EXPECT_FLOAT_EQ(CameraX(), c.shownX);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CameraRestoreTest,
-                         ::testing::Values(CameraCase{"NoneStored", false, 0, 640, 640},
-                                           CameraCase{"ZeroCountsAsNone", true, 0, 640, 640},
-                                           CameraCase{"InsideTheRow", true, 1500, 1500, 1500},
-                                           CameraCase{"BeyondTheRowsEnd", true, 100000, 100000, 2560}),
+                         ::testing::Values(CameraCase{"NoneStored", false, 0, 640},
+                                           CameraCase{"ZeroCountsAsNone", true, 0, 640},
+                                           CameraCase{"InsideTheRow", true, 1500, 1500},
+                                           CameraCase{"BeyondTheRowsEnd", true, 100000, 2560}),
                          [](const auto& test) { return std::string(test.param.what); });
 
 struct ResizeCase {

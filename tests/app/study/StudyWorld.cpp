@@ -16,18 +16,6 @@ namespace study_test {
 
 namespace {
 
-class FakeCodec final : public engine::ImageCodec {
- public:
-  bool Decode(std::span<const std::uint8_t> bytes, engine::Image& out) override {
-    const std::string text(bytes.begin(), bytes.end());
-    int w = 0, h = 0;
-    if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return false;
-    out.Resize(w, h);
-    return true;
-  }
-  bool SavePng(const engine::Image&, const std::string&) override { return false; }
-};
-
 // A sound file holds its length and its name: "0.5 AnimalsHome/Sounds/dog".
 class FakeSound final : public engine::AudioData {
  public:
@@ -40,6 +28,20 @@ class FakeSound final : public engine::AudioData {
 };
 
 }  // namespace
+
+class FakeCodec final : public engine::ImageCodec {
+ public:
+  bool Decode(std::span<const std::uint8_t> bytes, engine::Image& out) override {
+    const std::string text(bytes.begin(), bytes.end());
+    ++decodes;
+    int w = 0, h = 0;
+    if (std::sscanf(text.c_str(), "%dx%d", &w, &h) != 2 || w <= 0 || h <= 0) return false;
+    out.Resize(w, h);
+    return true;
+  }
+  bool SavePng(const engine::Image&, const std::string&) override { return false; }
+  int decodes = 0;
+};
 
 class FakeAudio final : public engine::AudioDevice {
  public:
@@ -97,7 +99,9 @@ StudyWorld::StudyWorld(StudyWorldOptions options) {
   auto clock = std::make_unique<testing_support::ManualClock>(1.0 / 60.0);
   _clock = clock.get();
   backend.clock = std::move(clock);
-  backend.images = std::make_unique<FakeCodec>();
+  auto images = std::make_unique<FakeCodec>();
+  _images = images.get();
+  backend.images = std::move(images);
   auto audio = std::make_unique<FakeAudio>(*_clock);
   _audio = audio.get();
   backend.audio = std::move(audio);
@@ -120,6 +124,8 @@ void StudyWorld::WriteAsset(std::string_view relativePath, std::string_view text
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }
+
+int StudyWorld::PictureDecodes() const { return _images->decodes; }
 
 void StudyWorld::WritePicture(std::string_view resourcePath, int width, int height) {
   WriteAsset(std::string(resourcePath) + ".png", std::to_string(width) + "x" + std::to_string(height));

@@ -15,6 +15,7 @@
 namespace study_test {
 
 class FakeAudio;
+class FakeCodec;
 
 struct StudyWorldOptions {
   int screenWidthPx = 1280;
@@ -44,11 +45,14 @@ class StudyWorld {
   // Names of the sounds the device started, in order.
   const std::vector<std::string>& Played() const;
   void ClearPlayed();
+  // Pictures decoded so far.
+  int PictureDecodes() const;
 
  private:
   testing_support::TempDir _assets;
   testing_support::ManualClock* _clock = nullptr;
   FakeAudio* _audio = nullptr;
+  FakeCodec* _images = nullptr;
   struct FakePlatform* _platform = nullptr;
   std::unique_ptr<engine::Engine> _engine;
 };

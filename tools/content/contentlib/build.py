@@ -62,32 +62,24 @@ def Main(out_dir):
             new[o] = key
         if not all(old.get(o) == key and os.path.exists(os.path.join(out_dir, o)) for o in job.outs):
             todo.append(job)
+    sheet_jobs = _SheetJobs(code, cards_data, aspects, loc["Cards"], new)
     print(f"content: {len(jobs)} jobs, {len(todo)} to run", flush=True)
     os.makedirs(out_dir, exist_ok=True)
     failures = []
     done = {o: k for o, k in old.items() if o in new and old[o] == new[o]}
     with concurrent.futures.ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
-        futures = {pool.submit(RunJob, out_dir, j.kind, j.outs, j.params): j for j in todo}
-        for n, fut in enumerate(concurrent.futures.as_completed(futures), 1):
-            job = futures[fut]
-            try:
-                fut.result()
-                done.update({o: new[o] for o in job.outs})
-            except Exception as e:
-                failures.append(str(e))
-            if n % 200 == 0:
-                print(f"content: {n}/{len(todo)}", flush=True)
+        _RunAll(pool, out_dir, todo, new, done, failures)
+        # The contact sheets read the pictures, so they run once those are built: each only when
+        # its recipe (its cards, names, aspects and the recipes of its pictures) has changed.
+        sheets_todo = [j for j in sheet_jobs if _Stale(out_dir, j, new, done, failures)]
+        if sheets_todo:
+            print(f"content: {len(sheets_todo)} contact sheets to draw", flush=True)
+        _RunAll(pool, out_dir, sheets_todo, new, done, failures)
     # Progress is kept even when some jobs failed, so the next run redoes only those.
     WriteAtomic(manifest_path, json.dumps(done, indent=0, sort_keys=True))
     if failures:
         _Fail("build failed:\n  " + "\n  ".join(failures))
 
-    names = loc["Cards"]
-    for s in cards_data["sets"]:
-        entries = [(c["key"], c.get("missing")) for c in s["cards"] if not c.get("pictureOnly")]
-        if entries:
-            sheets.Build(out_dir, s["folder"], entries, aspects, names,
-                         os.path.join(out_dir, "contact-sheets", f"contact-sheet-{s['folder']}.png"))
     _RemoveStale(out_dir, old, new)
     WriteAtomic(os.path.join(out_dir, "jpg_aspects.txt"),
                 "".join(f"{k} = {v:.4f}\n" for k, v in sorted(aspects.items())))
@@ -98,6 +90,51 @@ def Main(out_dir):
         _CopyFile(os.path.join(ANDIKA_DIR, font), os.path.join(out_dir, "Fonts", font))
     PublishModes(out_dir)
     print(f"content: built {out_dir}")
+
+
+def _RunAll(pool, out_dir, todo, new, done, failures):
+    futures = {pool.submit(RunJob, out_dir, j.kind, j.outs, j.params): j for j in todo}
+    for n, fut in enumerate(concurrent.futures.as_completed(futures), 1):
+        job = futures[fut]
+        try:
+            fut.result()
+            done.update({o: new[o] for o in job.outs})
+        except Exception as e:
+            failures.append(str(e))
+        if n % 200 == 0:
+            print(f"content: {n}/{len(todo)}", flush=True)
+
+
+def _SheetJobs(code, cards_data, aspects, names, new):
+    """One contact sheet per set; `new` gets each sheet's recipe key."""
+    sheet_jobs = []
+    for s in cards_data["sets"]:
+        entries = [(c["key"], c.get("missing")) for c in s["cards"] if not c.get("pictureOnly")]
+        if not entries:
+            continue
+        folder = s["folder"]
+        shown = [key for key, reason in entries if reason is None]
+        rels = [f"{folder}/Images/{key}" for key in shown]
+        params = {
+            "folder": folder,
+            "entries": entries,
+            "aspects": {rel: aspects[rel] for rel in rels},
+            "names": {lang: {key: names[lang][key] for key in shown} for lang in ("EN", "RU")},
+            "pictures": {rel: new.get(rel + ".jpg") for rel in rels},
+        }
+        job = plan.Job("sheet", [f"contact-sheets/contact-sheet-{folder}.png"], params)
+        new[job.outs[0]] = HashText(code, job.kind, json.dumps(params, sort_keys=True))
+        sheet_jobs.append(job)
+    return sheet_jobs
+
+
+def _Stale(out_dir, job, new, done, failures):
+    """Whether a sheet must be drawn; never while one of its pictures failed to build."""
+    if any(done.get(rel + ".jpg") != key for rel, key in job.params["pictures"].items()):
+        failures.append(f"sheet {job.outs[0]}: a picture of it was not built")
+        return False
+    out = job.outs[0]
+    return done.get(out) != new[out] or not os.path.exists(os.path.join(out_dir, out))
 
 
 def _RemoveStale(out_dir, old, new):

@@ -4,7 +4,7 @@ import os
 
 from PIL import Image, ImageDraw
 
-from . import atlas, audio, pictures
+from . import atlas, audio, pictures, sheets
 from .common import ART_DIR, JPEG_QUALITY, PICTURE_HEIGHT_PX, PICTURE_SIZE_PX, WriteAtomic
 
 
@@ -80,6 +80,12 @@ def _Atlas(out, p):
     WriteAtomic(out[1], index)
 
 
+def _Sheet(out, p):
+    # The sheet is written to <tree>/contact-sheets/, beside the pictures it shows.
+    tree = os.path.dirname(os.path.dirname(out[0]))
+    sheets.Build(tree, p["folder"], [tuple(e) for e in p["entries"]], p["aspects"], p["names"], out[0])
+
+
 RUNNERS = {
     "picture": _Picture,
     "icon": _Icon,
@@ -87,6 +93,7 @@ RUNNERS = {
     "appIcon": _AppIcon,
     "flag": _Flag,
     "atlas": _Atlas,
+    "sheet": _Sheet,
     "speech": lambda out, p: audio.Speak(p["lang"], p["text"], out[0]),
     "animal": lambda out, p: audio.AnimalSound(p["sound"], out[0]),
     "uiSound": lambda out, p: audio.Synth(p["recipe"], out[0]),

@@ -7,6 +7,7 @@ import os
 from PIL import Image, ImageDraw
 
 from . import locdata, pictures
+from .common import TempPathBeside
 
 THUMB_H_PX = 240
 COLS = 5
@@ -29,6 +30,7 @@ def Build(out_dir, folder, entries, aspects, names, path):
         if reason is None:
             rel = f"{folder}/Images/{key}"
             img = Image.open(os.path.join(out_dir, rel + ".jpg"))
+            img.draft("RGB", (THUMB_H_PX, THUMB_H_PX))  # decoded at the smallest scale above the thumbnail's
             w = round(THUMB_H_PX * aspects[rel])
             img = img.resize((w, THUMB_H_PX), Image.LANCZOS)  # undo the stretch
             sheet.paste(img, (x + (thumb_w - w) // 2, y))
@@ -41,4 +43,7 @@ def Build(out_dir, folder, entries, aspects, names, path):
             draw.text((x + thumb_w / 2, y + THUMB_H_PX / 2), "hidden (#)", fill=(120, 120, 120), font=name_font, anchor="mm")
             draw.text((x + thumb_w / 2, y + THUMB_H_PX + 4), key, fill=(90, 90, 90), font=name_font, anchor="ma")
             draw.text((x + thumb_w / 2, y + THUMB_H_PX + 34), reason[:44], fill=(120, 120, 120), font=small_font, anchor="ma")
-    pictures.SavePng(sheet, path)
+    # A sheet is for review: fast compression (an optimised PNG took most of a sheet's time).
+    tmp = TempPathBeside(path, ".png")
+    sheet.save(tmp, "PNG", compress_level=1)
+    os.replace(tmp, path)
