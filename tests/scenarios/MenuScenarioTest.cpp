@@ -20,8 +20,6 @@ namespace {
 
 constexpr int CARDS_IN_ANIMALS_HOME = 19;  // 18 animals and the title card
 constexpr int MAX_LOADED_CARDS = 5;
-// The third switch of the settings screen (random card order) on a 1280 x 720 screen.
-constexpr const char* RANDOM_ORDER_SWITCH_PX = "640 400";
 // Between the first two tiles of the main menu on a 1280 x 720 screen.
 constexpr const char* GAP_BETWEEN_FIRST_TILES_PX = "420 400";
 
@@ -119,8 +117,9 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
   const auto firstOrder = Matches(before, std::regex(R"(Create:\d+ (\S+))"));
   ASSERT_EQ(static_cast<int>(firstOrder.size()), CARDS_IN_ANIMALS_HOME);
 
-  const std::string settings = Run(std::string("wait 0.5\ntap buttonLanguage\nwait 1\ntap ") + RANDOM_ORDER_SWITCH_PX +
-                                   "\nwait 0.3\ntap languageDE\nwait 0.3\ntap buttonBack\nwait 1\n");
+  const std::string settings = Run(
+      "wait 0.5\ntap buttonLanguage\nwait 1\ntap switchRandomCardOrder\nwait 0.3\ntap languageDE\nwait 0.3\n"
+      "tap buttonBack\nwait 1\n");
   EXPECT_NE(settings.find("UpdateCardSetInfo(AnimalsHome): Haustiere"), std::string::npos);
   const std::string prefs = Prefs();
   EXPECT_NE(prefs.find("RandomCardOrder\tint\t1"), std::string::npos) << prefs;
