@@ -42,14 +42,18 @@ struct MenuLayout {
   static constexpr float ROW_MARGIN = 50;  // between the screen's edge and the first or last tile
   static constexpr float TITLE_Y = -95;  // from the top
   static constexpr float TITLE_FONT = 104;
+  // The title keeps clear of the language button on the narrowest screen.
+  static constexpr float TITLE_WIDTH = MenuLook::DESIGN_MIN_WIDTH - 2 * 260;
   static constexpr float HINT_Y = 78;  // from the bottom
   static constexpr float HINT_FONT = 60;
   static constexpr Vector2 HINT_BAND{1100, 100};
+  static constexpr Vector2 HINT_TEXT{1040, 100};
   static constexpr Vector2 LANGUAGE_OFFSET{-125, -100};
   static constexpr Vector2 LANGUAGE_SIZE{180, 130};  // the tap area: above 10 % of the height
   static constexpr Vector2 FLAG_SIZE{132, 88};
   static constexpr float BACK_HINT_FONT = 54;
   static constexpr Vector2 BACK_HINT_BAND{1320, 110};
+  static constexpr Vector2 BACK_HINT_TEXT{1260, 110};
   static constexpr engine::Color BACK_HINT_COLOR{0.20f, 0.12f, 0.05f, 0.88f};  // over the tiles
 };
 
@@ -76,7 +80,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
   AddDialogCollider(scene);
 
   SceneObject* root = scene.CreateObject("UI Root");
-  root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;
+  auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
+  uiRoot->manualHeight = MenuLook::DESIGN_HEIGHT;
+  uiRoot->minimumWidth = MenuLook::DESIGN_MIN_WIDTH;
 
   // The menu camera moves over the row of tiles; the HUD camera draws what stays in place.
   SceneObject* menuCameraObject = root->CreateChild("MenuCamera");
@@ -92,9 +98,11 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
   toolkit::Label* title = hudKit.Text(hudKit.Anchored(hud, "Title", Side::Top, {0, L::TITLE_Y}), L::TITLE_FONT);
   title->SetText("Tavimo");
+  title->SetFitSize({L::TITLE_WIDTH, 0});
 
   SceneObject* hintObject = hudKit.Anchored(hud, "labelHint", Side::Bottom, {0, L::HINT_Y});
   toolkit::Label* labelHint = hudKit.Text(hintObject, L::HINT_FONT, "SELECT_ALBUM");
+  labelHint->SetFitSize(L::HINT_TEXT);
   hudKit.Band(hudKit.Child(hintObject, "Band", {0, 0}), L::HINT_BAND, MenuLook::BAND);
 
   SceneObject* language = hudKit.Anchored(hud, "buttonLanguage", Side::TopRight, L::LANGUAGE_OFFSET);
@@ -106,7 +114,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   language->AddComponent<LanguageButtonInit>()->buttonLanguage = languageButton;
 
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
-  hudKit.Text(backHint, L::BACK_HINT_FONT, "HINT_BACK_AGAIN_TO_EXIT", 40);
+  hudKit.Text(backHint, L::BACK_HINT_FONT, "HINT_BACK_AGAIN_TO_EXIT", 40)->SetFitSize(L::BACK_HINT_TEXT);
   hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), L::BACK_HINT_BAND, L::BACK_HINT_COLOR, 35);
   auto* backHintButton = backHint->AddComponent<MyButton>();
   backHintButton->buttonAlfa = 1;

@@ -36,7 +36,8 @@ SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::
               engine::Engine::Current().Resources().LoadTexture(MenuTileIconPath(cardSetId)),
               {L::ICON_SIZE, L::ICON_SIZE}, 12);
   toolkit::Label* name = kit.Text(kit.Child(tile, "Name", {0, L::NAME_Y}), L::NAME_FONT);
-  name->SetLineWidth(L::SIZE.x - 30);
+  name->SetLineWidth(L::NAME_BOX.x);
+  name->SetFitSize(L::NAME_BOX);
   name->SetEffect(toolkit::Label::Effect::None);
   name->SetColor(MenuLook::INK);
 
