@@ -154,7 +154,8 @@ void AddSwitches(engine::Scene& scene, const toolkit::Atlas& atlas) {
   surface->referenceResolution = {MenuLook::DESIGN_MIN_WIDTH, MenuLook::DESIGN_HEIGHT};
   surface->screenMatch = canvas::Canvas::ScreenMatch::Expand;
   const auto sound = engine::Engine::Current().Resources().LoadAudio(MenuLook::TOGGLE_SOUND);
-  for (size_t i = 0; i < std::size(SWITCHES); ++i) AddSwitch(canvasObject, atlas, SWITCHES[i], RowCentreBelowTop(i), sound);
+  for (size_t i = 0; i < std::size(SWITCHES); ++i)
+    AddSwitch(canvasObject, atlas, SWITCHES[i], RowCentreBelowTop(i), sound);
 }
 
 void AddLanguageChoice(MenuUiKit& kit, SceneObject* hud) {

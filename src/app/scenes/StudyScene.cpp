@@ -48,7 +48,7 @@ using Side = toolkit::Anchor::Side;
 // ---- layout, in UI units of a 1080-unit-high screen ----
 struct StudyLayout {
   static constexpr int DESIGN_HEIGHT = 1080;
-  static constexpr int DESIGN_MIN_WIDTH = 1440;  // a narrower screen (held upright) shows this width
+  static constexpr int DESIGN_MIN_WIDTH = MenuLook::DESIGN_MIN_WIDTH;  // a narrower screen shows this width
   static constexpr int CARD_LAYER = 8;
   static constexpr int HUD_LAYER = 9;
   static constexpr Color BACKGROUND = Color{0.93f, 0.95f, 0.98f, 1};
@@ -291,7 +291,8 @@ void BuildStudyScene(engine::Scene& scene) {
   SceneObject* copyrightInfo = b.Object("labelCopyrightInfo", Side::Bottom, {0, L::COPYRIGHT_Y});
   SceneObject* copyrightBackground = b.Child(copyrightInfo, "Background", {0, 0});
   b.Band(copyrightBackground, L::COPYRIGHT_PANEL, L::COPYRIGHT_BACKGROUND)->SetDepth(L::COPYRIGHT_DEPTH);
-  toolkit::Label* copyrightText = b.Text(b.Child(copyrightBackground, "Text", {0, 0}), L::COPYRIGHT_FONT, {}, L::COPYRIGHT_DEPTH + 1);
+  toolkit::Label* copyrightText =
+      b.Text(b.Child(copyrightBackground, "Text", {0, 0}), L::COPYRIGHT_FONT, {}, L::COPYRIGHT_DEPTH + 1);
   copyrightText->SetLineWidth(L::COPYRIGHT_TEXT.x);
   copyrightText->SetFitSize(L::COPYRIGHT_TEXT);
   MyButton* labelCopyrightInfo = b.Button(copyrightInfo, L::COPYRIGHT_PANEL, "OnShowLongPressHintClick", false);

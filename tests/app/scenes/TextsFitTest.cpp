@@ -88,6 +88,12 @@ Rect Bounds(const std::array<engine::Vector3, 4>& corners) {
 // may pass the box's edge.
 constexpr float LEADING = 0.15f;
 
+// A rectangle of a local space, as it lands through `m`.
+Rect Bounds(const engine::Matrix4x4& m, const Rect& local) {
+  return Bounds({m.MultiplyPoint({local.x, local.y, 0}), m.MultiplyPoint({local.XMax(), local.y, 0}),
+                 m.MultiplyPoint({local.x, local.YMax(), 0}), m.MultiplyPoint({local.XMax(), local.YMax(), 0})});
+}
+
 bool Contains(const Rect& outer, const Rect& inner, Vector2 slack) {
   return inner.x >= outer.x - slack.x && inner.y >= outer.y - slack.y && inner.XMax() <= outer.XMax() + slack.x &&
          inner.YMax() <= outer.YMax() + slack.y;
@@ -235,10 +241,9 @@ class TextsFit : public ::testing::Test {
   void CheckControl(const engine::BoxCollider& control) {
     const auto screen = FixedScreen(control.Owner());
     if (!screen) return;
-    const engine::Transform& t = control.GetTransform();
-    const engine::Vector3 c = control.center, h = control.size * 0.5f;
-    const Rect area = Bounds({t.TransformPoint({c.x - h.x, c.y - h.y, 0}), t.TransformPoint({c.x + h.x, c.y - h.y, 0}),
-                              t.TransformPoint({c.x - h.x, c.y + h.y, 0}), t.TransformPoint({c.x + h.x, c.y + h.y, 0})});
+    const engine::Vector3 c = control.center, size = control.size;
+    const Rect area =
+        Bounds(control.GetTransform().LocalToWorld(), {c.x - size.x / 2, c.y - size.y / 2, size.x, size.y});
     const float pixel = toolkit::UiRoot::GetPixelSizeAdjustment(&control.Owner());
     if (!Contains(*screen, area, {pixel, pixel}))
       Report(control.Owner(), "", "is a control of " + Describe(area) + ", off the screen " + Describe(*screen));
@@ -277,10 +282,7 @@ class TextsFit : public ::testing::Test {
     const canvas::Canvas* canvas = text.Owner().GetComponentInParent<canvas::Canvas>();
     if (!canvas) return;
     const Vector2 screen = canvas->SizeUnits();
-    const Rect local = rt.LocalRect();
-    const engine::Matrix4x4 m = rt.ToCanvas();
-    const Rect placed = Bounds({m.MultiplyPoint({local.x, local.y, 0}), m.MultiplyPoint({local.XMax(), local.y, 0}),
-                                m.MultiplyPoint({local.x, local.YMax(), 0}), m.MultiplyPoint({local.XMax(), local.YMax(), 0})});
+    const Rect placed = Bounds(rt.ToCanvas(), rt.LocalRect());
     if (!Contains({0, 0, screen.x, screen.y}, placed, {1, 1}))
       Report(text.Owner(), text.text, "has its rectangle " + Describe(placed) + " off the screen");
   }
