@@ -1,12 +1,14 @@
 # Tavimo: `make run` installs what is missing, builds the app and its content and opens it;
-# `make test` builds everything and runs every test.
+# `make test` builds everything and runs every test; `make install` and `make package` put it on
+# a desktop (PREFIX, default /usr/local, and DESTDIR as usual) or into a .deb.
 BUILD   ?= build
 CONTENT ?= $(BUILD)/content
 TYPE    ?= RelWithDebInfo
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
+PREFIX  ?=
 
-.PHONY: all setup configure build content run test test-sanitize bench clean
+.PHONY: all setup configure build content run test test-sanitize bench install package clean
 
 all: build
 
@@ -33,6 +35,18 @@ test: build content
 test-sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-sanitize TYPE=Debug CONTENT=$(CONTENT) \
 		CMAKE_FLAGS="-DTAVIMO_SANITIZE=ON -DTAVIMO_BENCHMARKS=OFF"
+
+# Installs with sudo when the destination is not writable (and no DESTDIR is given).
+install: build content
+	@prefix="$(or $(PREFIX),$$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' $(BUILD)/CMakeCache.txt))"; \
+	probe="$(DESTDIR)$$prefix"; while [ ! -e "$$probe" ]; do probe="$$(dirname "$$probe")"; done; \
+	as_root=""; [ -w "$$probe" ] || as_root=sudo; \
+	$$as_root env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$$prefix"
+
+# The Debian package, in $(BUILD): tavimo_<version>_<architecture>.deb.
+package: build content
+	@cd $(BUILD) && cpack -G DEB > cpack.log 2>&1 || (cat cpack.log; exit 1)
+	@ls $(BUILD)/tavimo_*.deb
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done

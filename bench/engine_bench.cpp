@@ -1,10 +1,7 @@
 // Frame costs of the engine core and its heap allocations per steady-state frame (goal: none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/SceneObject.h"
@@ -12,35 +9,6 @@
 #include "engine/particles/Light.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/TestWorld.h"
-
-// ---- every heap allocation of the program is counted ----
-namespace {
-std::atomic<long> gAllocations{0};
-// Out of line, so that the compiler does not pair an inlined delete with the wrong allocator.
-[[gnu::noinline]] void FreeBlock(void* p) noexcept { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, std::align_val_t align) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size, std::align_val_t align) { return operator new(size, align); }
-void operator delete(void* p) noexcept { FreeBlock(p); }
-void operator delete[](void* p) noexcept { FreeBlock(p); }
-void operator delete(void* p, std::size_t) noexcept { FreeBlock(p); }
-void operator delete[](void* p, std::size_t) noexcept { FreeBlock(p); }
-void operator delete(void* p, std::align_val_t) noexcept { FreeBlock(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { FreeBlock(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { FreeBlock(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { FreeBlock(p); }
 
 namespace {
 
@@ -96,14 +64,14 @@ std::unique_ptr<Engine> MakeEngine(bool withRenderer) {
 
 void RunFrames(benchmark::State& state, Engine& engine) {
   for (int i = 0; i < 10; ++i) engine.Frame();  // starts, first waits, buffers grown
-  const long before = gAllocations.load();
+  const long before = bench::Allocations();
   long frames = 0;
   for (auto _ : state) {
     engine.Frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames));
 }
 
 void BM_FrameWith1000EmptyComponents(benchmark::State& state) {

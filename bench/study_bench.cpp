@@ -1,80 +1,31 @@
 // The study screen on the headless backend with the built content tree: the cost of a frame while
 // idle and while a swipe is under way, the time from a tap on a menu tile to the first card's
 // picture on screen, and how many card pictures are alive during a swipe through a whole set.
-// The content tree is taken from TAVIMO_CONTENT, else build/content beside this program.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
+#include <string>
 
-#include "app/ads/AdMan.h"
-#include "app/ads/AppInfo.h"
-#include "app/content/MyUtils.h"
-#include "app/localization/MyLang.h"
-#include "app/localization/MyLocalization.h"
-#include "app/scenes/SceneRegistry.h"
+#include "HeadlessApp.h"
 #include "app/settings/Params.h"
 #include "app/study/CardSelector.h"
 #include "app/study/MySpringPosition.h"
 #include "app/study/StudyCard.h"
-#include "backend/headless/HeadlessBackend.h"
 #include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Texture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using app::CardSelector;
 
-fs::path ContentTree() {
-  if (const char* env = std::getenv("TAVIMO_CONTENT"); env && *env) return env;
-  std::error_code error;
-  const fs::path self = fs::read_symlink("/proc/self/exe", error);
-  return self.parent_path().parent_path() / "content";
-}
-
-// Each run starts the process-wide services afresh with its own engine.
-void ResetServices() {
-  app::AppInfo::ResetForTests();
-  app::MyLang::ResetForTests();
-  app::MyLocalization::ResetForTests();
-  app::Params::ResetForTests();
-  app::MyUtils::ResetForTests();
-  app::AdMan::ResetForTests();
-}
-
-// The app on the headless backend at 1280 x 720, with every scene registered.
-class App {
+// The app with the study screen's helpers.
+class App : public bench::HeadlessApp {
  public:
-  // `draw`: every frame is drawn by the software renderer (else only the frame logic runs).
-  static std::unique_ptr<App> Make(bool draw = true) {
-    const fs::path content = ContentTree();
-    if (!fs::is_regular_file(content / "jpg_aspects.txt")) return nullptr;
-    ResetServices();
-    auto headless = backend::MakeHeadlessBackend(1280, 720);
-    if (!headless) return nullptr;
-    engine::EngineConfig config;
-    config.assetsDir = content;
-    config.renderEveryFrame = draw;
-    auto app = std::unique_ptr<App>(new App);
-    app->engine = std::make_unique<engine::Engine>(std::move(headless->backend), std::move(config));
-    if (app::AppInfo::LoadConfigurationFromResources()) return nullptr;
-    app::RegisterScenes(*app->engine);
-    return app;
-  }
-  ~App() {
-    engine.reset();
-    ResetServices();
-  }
+  static std::unique_ptr<App> Make(bool draw = true) { return bench::HeadlessApp::Make<App>(draw); }
 
   void OpenStudy(const char* set) {
     app::Params::Put("CardSet", std::string(set));
@@ -90,16 +41,10 @@ class App {
     for (int i = 0; i < maxFrames && !Settled(); ++i) engine->Frame();
   }
 
-  std::unique_ptr<engine::Engine> engine;
   CardSelector* selector = nullptr;
-
- private:
-  App() { engine::Log::SetStderrEnabled(false); }
 };
 
-void SkipWithoutContent(benchmark::State& state) {
-  state.SkipWithError(("no content tree at " + ContentTree().string() + " (set TAVIMO_CONTENT)").c_str());
-}
+using bench::SkipWithoutContent;
 
 // Argument: 1 with drawing, 0 the frame logic alone.
 void BM_StudyFrameIdle(benchmark::State& state) {

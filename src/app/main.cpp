@@ -37,6 +37,8 @@ int ListPreferences(const app::LaunchOptions& options) {
 }
 
 bool ReadFile(const std::string& path, std::string& text) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return false;  // a folder opens, and reads as empty
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   std::ostringstream buffer;

@@ -42,6 +42,15 @@ class Platform {
   virtual bool OpenUrl(std::string_view url) = 0;
   virtual std::string OperatingSystem() const = 0;
   virtual bool QuitRequested() const = 0;
+
+  // The window filling its display, or not; a platform without a window has none of it (the
+  // headless one records the state asked for).
+  virtual void SetFullscreen(bool /*on*/) {}
+  virtual bool IsFullscreen() const { return false; }
+  // The window's position on the desktop and its size, in window units, as they are when it is
+  // not fullscreen; none without a window. Setting them keeps the window on a display.
+  virtual std::optional<RectInt> WindowBounds() const { return std::nullopt; }
+  virtual void SetWindowBounds(const RectInt& /*bounds*/) {}
 };
 
 using TextureId = std::uint32_t;  // 0 = none / the screen

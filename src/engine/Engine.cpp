@@ -7,6 +7,7 @@
 #include "engine/FramePhases.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "engine/PrivateFiles.h"
 #include "engine/Renderable.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
@@ -33,6 +34,7 @@ Engine::Engine(Backend backend, EngineConfig config) : _backend(std::move(backen
   _previous = gCurrent;
   gCurrent = this;
   _random.Seed(_config.seed);
+  if (!_config.dataDir.empty()) SecurePrivateFolder(_config.dataDir);
   _resources = std::make_unique<ResourceStore>(_config.assetsDir, _backend.images.get(), _backend.audio.get());
   _prefs = _config.dataDir.empty() ? std::make_unique<PreferenceStore>()
                                    : std::make_unique<PreferenceStore>(_config.dataDir / "preferences.sqlite");

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-enum class KeyCode { None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32 };
+enum class KeyCode { None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, F11 = 292 };
 
 struct Touch {
   enum class Phase { Began, Moved, Stationary, Ended, Canceled };

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/Text.h"
+
 namespace engine {
 namespace {
 
@@ -138,6 +140,11 @@ class Parser {
       const char c = _s[_i++];
       if (c == quote) return out;
       if (static_cast<unsigned char>(c) < 0x20 && !_lenient) { Fail("control character in string"); return out; }
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        // Text read is valid UTF-8: what is not stands replaced, so that it can be written again.
+        _i += AppendUtf8Sequence(_s, _i - 1, out) - 1;
+        continue;
+      }
       if (c != '\\') { out += c; continue; }
       if (_i >= _s.size()) break;
       const char e = _s[_i++];
@@ -155,12 +162,14 @@ class Parser {
           unsigned cp = 0;
           if (!Hex4(cp)) { Fail("bad \\u escape"); return out; }
           if (cp >= 0xD800 && cp <= 0xDBFF && _s.substr(_i, 2) == "\\u") {
+            const size_t next = _i;
             _i += 2;
             unsigned low = 0;
-            if (!Hex4(low) || low < 0xDC00 || low > 0xDFFF) { Fail("bad surrogate pair"); return out; }
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            if (Hex4(low) && low >= 0xDC00 && low <= 0xDFFF) cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            else _i = next;  // not a pair: the next escape stands on its own
           }
-          Utf8(cp, out);
+          if (cp >= 0xD800 && cp <= 0xDFFF) out += REPLACEMENT_CHARACTER;  // half of a pair alone
+          else Utf8(cp, out);
           break;
         }
         default: Fail("bad escape"); return out;
@@ -321,7 +330,12 @@ std::string Json::Write(const JsonValue& value) {
 
 std::string Json::Quote(std::string_view text) {
   std::string out = "\"";
-  for (const char c : text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (static_cast<unsigned char>(c) >= 0x80) {  // JSON text is UTF-8: what is not is replaced
+      i += AppendUtf8Sequence(text, i, out) - 1;
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -22,28 +24,67 @@ namespace {
 
 enum ValueType { TYPE_INT = 0, TYPE_FLOAT = 1, TYPE_STRING = 2 };
 
+using Values = std::map<std::string, PreferenceStore::Value, std::less<>>;
+
+// How an attempt to open the database ended.
+struct OpenStatus {
+  int code = SQLITE_OK;  // extended result code
+  std::string message;
+  bool malformed = false;  // the file is not a database, or a damaged one
+  bool Ok() const { return code == SQLITE_OK && !malformed; }
+};
+
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-// Opens the database and reads every value; false when the file is not a readable database.
-bool OpenAndLoad(const fs::path& path, sqlite3*& db, std::map<std::string, PreferenceStore::Value, std::less<>>& values,
-                 std::string& error) {
-  if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
-    error = db ? sqlite3_errmsg(db) : "out of memory";
-    return false;
+// Only these mean that the file itself is bad. Everything else (busy, locked, read-only, full,
+// no permission, I/O errors) comes from the file's surroundings and passes once they change.
+bool IsMalformed(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+OpenStatus Failure(sqlite3* db) {
+  if (!db) return {SQLITE_NOMEM, "out of memory"};
+  const int code = sqlite3_extended_errcode(db);
+  return {code, sqlite3_errmsg(db), IsMalformed(code)};
+}
+
+enum class Access { ReadWrite, ReadOnly, Immutable };
+
+// Opens the database and reads every value into `values` (as many as can be read when it
+// fails part way).
+OpenStatus OpenAndLoad(const fs::path& path, Access access, sqlite3*& db, Values& values) {
+  std::string name = path.string();
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  if (access == Access::ReadOnly) flags = SQLITE_OPEN_READONLY;
+  if (access == Access::Immutable) {
+    // Reads without locks or the shared-memory index, which a folder without write access
+    // cannot hold. The name is a URI then: its reserved characters are escaped.
+    std::string uri = "file:";
+    for (const char c : name) {
+      if (c == '%' || c == '?' || c == '#') {
+        char escaped[4];
+        std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+        uri += escaped;
+      } else {
+        uri += c;
+      }
+    }
+    name = uri + "?immutable=1";
+    flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   }
+  if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) return Failure(db);
+  sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
-  if (!Exec(db, "PRAGMA journal_mode=WAL;") || !Exec(db, "PRAGMA synchronous=FULL;") ||
-      !Exec(db,
-            "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
-            " ivalue INTEGER, fvalue REAL, svalue TEXT);")) {
-    error = sqlite3_errmsg(db);
-    return false;
-  }
+  if (access == Access::ReadWrite &&
+      (!Exec(db, "PRAGMA journal_mode=WAL;") || !Exec(db, "PRAGMA synchronous=FULL;") ||
+       !Exec(db,
+             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
+             " ivalue INTEGER, fvalue REAL, svalue TEXT);")))
+    return Failure(db);
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, type, ivalue, fvalue, svalue FROM prefs;", -1, &stmt, nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(db);
-    return false;
-  }
+  if (sqlite3_prepare_v2(db, "SELECT key, type, ivalue, fvalue, svalue FROM prefs;", -1, &stmt, nullptr) != SQLITE_OK)
+    return Failure(db);
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
@@ -58,11 +99,20 @@ bool OpenAndLoad(const fs::path& path, sqlite3*& db, std::map<std::string, Prefe
     }
   }
   sqlite3_finalize(stmt);
-  if (rc != SQLITE_DONE) {
-    error = sqlite3_errmsg(db);
-    return false;
+  if (rc != SQLITE_DONE) return Failure(db);
+  // Damage that the one table read did not touch (a broken index, a lost page elsewhere).
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check(1);", -1, &stmt, nullptr) != SQLITE_OK) return Failure(db);
+  OpenStatus status;
+  if (sqlite3_step(stmt) != SQLITE_ROW) {
+    status = Failure(db);
+  } else if (const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+             !verdict || std::string_view(verdict) != "ok") {
+    status = {SQLITE_CORRUPT, verdict ? verdict : "failed the quick check", true};
   }
-  return true;
+  sqlite3_finalize(stmt);
+  if (status.Ok() && access == Access::ReadWrite && sqlite3_db_readonly(db, "main") == 1)
+    status = {SQLITE_READONLY, "the file cannot be written"};
+  return status;
 }
 
 fs::path AsidePath(const fs::path& path) {
@@ -74,34 +124,87 @@ fs::path AsidePath(const fs::path& path) {
   }
 }
 
+fs::path WithSuffix(fs::path path, const char* suffix) {
+  path += suffix;
+  return path;
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(fs::path databasePath) : _db(std::make_unique<Database>()) {
   _db->path = std::move(databasePath);
-  std::error_code ec;
-  fs::create_directories(_db->path.parent_path(), ec);
-  std::string error;
-  if (OpenAndLoad(_db->path, _db->db, _values, error)) return;
+  // The database's own mode carries over to its write-ahead log and shared-memory index.
+  CreatePrivateFolder(_db->path.parent_path());
+  CreatePrivateFile(_db->path);
+  const OpenStatus status = OpenAndLoad(_db->path, Access::ReadWrite, _db->db, _values);
+  if (status.Ok()) return;
   sqlite3_close(_db->db);
   _db->db = nullptr;
-  _values.clear();
-  if (fs::exists(_db->path, ec)) {
-    const fs::path aside = AsidePath(_db->path);
-    fs::rename(_db->path, aside, ec);
-    for (const char* suffix : {"-wal", "-shm"}) {
-      fs::path extra = _db->path;
-      extra += suffix;
-      fs::remove(extra, ec);
-    }
-    Log::Error("ERROR: preferences database " + _db->path.string() + " is unreadable (" + error + "); moved aside to " +
-               aside.string() + ", starting with defaults");
-    error.clear();
-    if (OpenAndLoad(_db->path, _db->db, _values, error)) return;
+  if (status.malformed) ReplaceMalformed(status.message);
+  else KeepInMemory(status.code, status.message);
+}
+
+void PreferenceStore::ReplaceMalformed(const std::string& error) {
+  // The rows read before the damage showed are kept: they go into the fresh database.
+  const fs::path& path = _db->path;
+  const fs::path aside = AsidePath(path);
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) {
+    Log::Error("ERROR: preferences database " + path.string() + " is unreadable (" + error +
+               ") and cannot be moved aside (" + ec.message() + "); keeping the values read from it (" +
+               std::to_string(_values.size()) + ") in memory");
+    _db.reset();
+    return;
   }
-  Log::Error("ERROR: preferences cannot be stored in " + _db->path.string() + " (" + error + "); keeping them in memory");
-  if (_db->db) sqlite3_close(_db->db);
+  // The write-ahead log belongs to the damaged file (it may hold its latest values); the
+  // shared-memory index is rebuilt from it by whoever opens the copy.
+  fs::rename(WithSuffix(path, "-wal"), WithSuffix(aside, "-wal"), ec);
+  fs::remove(WithSuffix(path, "-shm"), ec);
+  const std::string kept = _values.empty()
+                               ? std::string("starting with defaults")
+                               : "keeping the " + std::to_string(_values.size()) + " values that could be read";
+  Log::Error("ERROR: preferences database " + path.string() + " is unreadable (" + error + "); moved aside to " +
+             aside.string() + ", " + kept);
+  Values salvaged = std::move(_values);
+  _values.clear();
+  const OpenStatus status = OpenAndLoad(path, Access::ReadWrite, _db->db, _values);
+  if (!status.Ok()) {
+    sqlite3_close(_db->db);
+    _db->db = nullptr;
+    _values = std::move(salvaged);
+    KeepInMemory(status.code, status.message);
+    return;
+  }
+  for (auto& [key, value] : salvaged) Set(key, std::move(value));
+  Flush();
+}
+
+void PreferenceStore::KeepInMemory(int code, const std::string& error) {
+  const fs::path& path = _db->path;
+  std::error_code ec;
+  const bool fileExists = fs::is_regular_file(path, ec);
+  // Read what can still be read: a database that cannot be written (a read-only file or folder)
+  // opens for reading, one in a folder that cannot hold its shared-memory index only as an
+  // unchanging file. One locked by another process stays locked: nothing more to read there.
+  const int primary = code & 0xff;
+  if (fileExists && primary != SQLITE_BUSY && primary != SQLITE_LOCKED) {
+    for (const Access access : {Access::ReadOnly, Access::Immutable}) {
+      Values values;
+      sqlite3* db = nullptr;
+      const OpenStatus status = OpenAndLoad(path, access, db, values);
+      sqlite3_close(db);
+      if (values.size() > _values.size() || status.Ok()) _values = std::move(values);
+      if (status.Ok()) break;
+    }
+  }
+  std::string line =
+      "ERROR: preferences cannot be stored in " + path.string() + " (" + error + "); keeping them in memory";
+  if (fileExists)
+    line += ", the file is left as it is (values read from it: " + std::to_string(_values.size()) + ")";
+  Log::Error(line);
   _db.reset();
 }
 

@@ -2,8 +2,13 @@
 // Typed key-value preferences (32-bit whole numbers, 32-bit reals, texts) kept in a SQLite
 // database in the user's data directory. Reads come from memory; writes are kept in memory until
 // Flush, which writes them in one transaction, so a crash or power cut never loses a flushed
-// value. A database that cannot be read is moved aside (reported) and replaced by an empty one;
-// a data directory that cannot be written is reported once and the store goes on in memory.
+// value.
+//
+// Only a file that is not a database, or a damaged one, is moved aside (reported) and replaced
+// by a fresh database holding what could still be read from it. Any other failure to open it
+// (locked by another process, a read-only file or folder, a full disk, no permission) passes
+// once its cause does, so the file is left as it is: the store reads what it can, keeps changes
+// in memory for the run and says so once.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -52,6 +57,8 @@ class PreferenceStore {
  private:
   struct Database;
   void Set(std::string_view key, Value value);
+  void ReplaceMalformed(const std::string& error);
+  void KeepInMemory(int code, const std::string& error);
   std::map<std::string, Value, std::less<>> _values;
   std::map<std::string, std::optional<Value>, std::less<>> _changes;  // nullopt: deleted
   bool _deleteAll = false;

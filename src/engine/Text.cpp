@@ -55,6 +55,49 @@ std::vector<std::string> Split(std::string_view text, char separator) {
   }
 }
 
+size_t Utf8SequenceLength(std::string_view text, size_t i) {
+  const auto byte = [&](size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+  const unsigned b0 = byte(i);
+  if (i >= text.size()) return 0;
+  if (b0 < 0x80) return 1;
+  // The allowed range of the second byte follows from the first (RFC 3629).
+  size_t length = 0;
+  unsigned low = 0x80, high = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) length = 2;
+  else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    if (b0 == 0xE0) low = 0xA0;   // overlong
+    if (b0 == 0xED) high = 0x9F;  // surrogates
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    if (b0 == 0xF0) low = 0x90;   // overlong
+    if (b0 == 0xF4) high = 0x8F;  // past U+10FFFF
+  } else {
+    return 0;
+  }
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if ((byte(i + k) & 0xC0) != 0x80) return 0;
+  return length;
+}
+
+size_t AppendUtf8Sequence(std::string_view text, size_t i, std::string& out) {
+  const size_t length = Utf8SequenceLength(text, i);
+  if (length == 0) {
+    out += REPLACEMENT_CHARACTER;
+    return 1;
+  }
+  out.append(text, i, length);
+  return length;
+}
+
+std::string ValidUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) i += AppendUtf8Sequence(text, i, out);
+  return out;
+}
+
 namespace {
 
 // Decodes one UTF-8 sequence at text[i]; invalid bytes come back as themselves (length 1).

@@ -19,6 +19,17 @@ std::string TrimCopy(std::string_view text);
 
 std::vector<std::string> Split(std::string_view text, char separator);
 
+// The length (1 to 4) of the well-formed UTF-8 sequence that starts at text[i], or 0 when the
+// bytes there are none (a stray or cut-short byte, an overlong form, a surrogate, past U+10FFFF).
+size_t Utf8SequenceLength(std::string_view text, size_t i);
+// U+FFFD, which stands in for what is not valid UTF-8.
+inline constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
+// Appends the sequence at text[i] to `out`, or U+FFFD for a byte that starts none; returns the
+// number of bytes used.
+size_t AppendUtf8Sequence(std::string_view text, size_t i, std::string& out);
+// `text` with each byte that is not part of a well-formed sequence replaced by U+FFFD.
+std::string ValidUtf8(std::string_view text);
+
 std::string ToUpper(std::string_view utf8);
 std::string ToLower(std::string_view utf8);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);  // ASCII letters only

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 #include "engine/Time.h"
 
 namespace services {
@@ -67,14 +68,15 @@ void AnalyticsService::LogEvent(Event event) {
 }
 
 bool AnalyticsService::Append(const std::string& line) {
-  std::error_code ec;
-  std::filesystem::create_directories(_folder, ec);
+  if (!engine::CreatePrivateFolder(_folder)) return false;
   const std::filesystem::path file = FilePath();
+  std::error_code ec;
   const auto size = std::filesystem::file_size(file, ec);
   if (!ec && size + line.size() > _maxFileBytes) {
     std::filesystem::rename(file, _folder / "analytics.1.jsonl", ec);
     if (ec) return false;
   }
+  if (!engine::CreatePrivateFile(file)) return false;
   std::ofstream out(file, std::ios::binary | std::ios::app);
   out << line;
   out.flush();

@@ -3,7 +3,8 @@
 // "analytics.jsonl" in the data directory, with the device's date and time and the real time
 // since start. Nothing leaves the device. When the file would grow past the size cap it is
 // moved to "analytics.1.jsonl" (replacing an older one) and a new file is begun. A folder that
-// cannot be written is reported once; events are then kept in memory only.
+// cannot be written is reported once; events are then kept in memory only. The folder and its
+// files are readable by the user alone.
 #include <cstddef>
 #include <cstdint>
 #include <deque>

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -11,6 +12,8 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
+#include "engine/RealTimeWork.h"
 #include "engine/Text.h"
 
 namespace services {
@@ -107,6 +110,37 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return static_cast<Transfer*>(user)->cancel->load() ? 1 : 0;
 }
 
+// The values switch the parental gate, so they come over https only, from the first address to
+// the last redirect; plain http is for a server on this machine (tests).
+bool IsLoopbackHttp(std::string_view url) {
+  constexpr std::string_view SCHEME = "http://";
+  if (url.size() < SCHEME.size() || !engine::EqualsIgnoreCase(url.substr(0, SCHEME.size()), SCHEME)) return false;
+  std::string_view authority = url.substr(SCHEME.size());
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  if (authority.find('@') != std::string_view::npos) return false;  // user names only blur the host
+  if (authority.starts_with("[::1]")) return authority.size() == 5 || authority[5] == ':';
+  const std::string_view host = authority.substr(0, authority.find(':'));
+  if (engine::EqualsIgnoreCase(host, "localhost")) return true;
+  // 127.0.0.0/8 as four decimal parts.
+  int parts = 0;
+  for (size_t start = 0; start <= host.size(); ++parts) {
+    const size_t end = std::min(host.find('.', start), host.size());
+    const std::string_view part = host.substr(start, end - start);
+    int value = -1;
+    const auto [p, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
+    const bool decimal = !part.empty() && part.size() <= 3 && ec == std::errc{} && p == part.data() + part.size();
+    if (!decimal || value > 255) return false;
+    if (parts == 0 && value != 127) return false;
+    start = end + 1;
+  }
+  return parts == 4;
+}
+
+bool IsHttps(std::string_view url) {
+  constexpr std::string_view SCHEME = "https://";
+  return url.size() > SCHEME.size() && engine::EqualsIgnoreCase(url.substr(0, SCHEME.size()), SCHEME);
+}
+
 HttpResult HttpGet(const CurlApi& api, const RemoteConfigSettings& settings, const std::atomic<bool>& cancel) {
   HttpResult result;
   CURL* curl = api.easyInit();
@@ -117,24 +151,36 @@ HttpResult HttpGet(const CurlApi& api, const RemoteConfigSettings& settings, con
   Transfer transfer{{}, settings.maxResponseBytes, false, &cancel};
   char errorText[CURL_ERROR_SIZE] = {};
   const long timeoutMs = static_cast<long>(settings.timeoutSecs * 1000);
-  const auto set = api.easySetopt;
-  set(curl, CURLOPT_URL, settings.url.c_str());
-  set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  set(curl, CURLOPT_FOLLOWLOCATION, 1L);
-  set(curl, CURLOPT_MAXREDIRS, 3L);
-  set(curl, CURLOPT_NOSIGNAL, 1L);
-  set(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
-  set(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
-  set(curl, CURLOPT_USERAGENT, "Tavimo");
-  set(curl, CURLOPT_ERRORBUFFER, errorText);
-  set(curl, CURLOPT_WRITEFUNCTION, OnBody);
-  set(curl, CURLOPT_WRITEDATA, &transfer);
-  set(curl, CURLOPT_NOPROGRESS, 0L);
-  set(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  set(curl, CURLOPT_XFERINFODATA, &transfer);
+  // A transfer with an option that did not take (an older library, say) would run with that
+  // library's default, which may allow plain http: it does not start then.
+  CURLcode setup = CURLE_OK;
+  const auto set = [&](CURLoption option, auto value) {
+    if (setup == CURLE_OK) setup = api.easySetopt(curl, option, value);
+  };
+  set(CURLOPT_URL, settings.url.c_str());
+  set(CURLOPT_PROTOCOLS_STR, IsHttps(settings.url) ? "https" : "http,https");
+  set(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  set(CURLOPT_FOLLOWLOCATION, 1L);
+  set(CURLOPT_MAXREDIRS, 3L);
+  set(CURLOPT_SSL_VERIFYPEER, 1L);
+  set(CURLOPT_SSL_VERIFYHOST, 2L);
+  set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_TIMEOUT_MS, timeoutMs);
+  set(CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+  set(CURLOPT_USERAGENT, "Tavimo");
+  set(CURLOPT_ERRORBUFFER, errorText);
+  set(CURLOPT_WRITEFUNCTION, OnBody);
+  set(CURLOPT_WRITEDATA, &transfer);
+  set(CURLOPT_NOPROGRESS, 0L);
+  set(CURLOPT_XFERINFOFUNCTION, OnProgress);
+  set(CURLOPT_XFERINFODATA, &transfer);
+  if (setup != CURLE_OK) {
+    api.easyCleanup(curl);
+    result.error = std::string("cannot set up the transfer: ") + api.easyStrerror(setup);
+    return result;
+  }
   const CURLcode code = api.easyPerform(curl);
-  api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+  if (api.easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.status) != CURLE_OK) result.status = 0;
   api.easyCleanup(curl);
   if (code == CURLE_ABORTED_BY_CALLBACK) {
     result.canceled = true;
@@ -204,6 +250,7 @@ RemoteConfigService::RemoteConfigService(RemoteConfigSettings settings) : _setti
 
 RemoteConfigService::~RemoteConfigService() {
   _cancel = true;
+  engine::RealTimeWork::WakeAll();
   for (auto& worker : _workers)
     if (worker.joinable()) worker.join();
 }
@@ -234,8 +281,14 @@ RemoteConfigService::FetchInfo RemoteConfigService::Info() const {
 
 void RemoteConfigService::FetchAsync(double maxCacheAgeSecs, Completion onComplete) {
   std::lock_guard lock(_mutex);
+  // Besides the transfer's own timeout: opening the library, looking up the name.
+  constexpr double SETUP_SECS = 5;
+  engine::RealTimeWork::Token inFlight = engine::RealTimeWork::Begin(_settings.timeoutSecs + SETUP_SECS);
+  const auto giveUp = [this] { return _cancel.load(); };
+  // Each worker's token ends with its function object, after the completion handler.
   if (_info.lastFetchStatus == FetchStatus::Pending) {
-    _workers.emplace_back([onComplete = std::move(onComplete)] {
+    _workers.emplace_back([inFlight = std::move(inFlight), giveUp, onComplete = std::move(onComplete)] {
+      inFlight.WaitForTurn(giveUp);
       if (onComplete) onComplete(Outcome::Faulted);
     });
     return;
@@ -244,7 +297,8 @@ void RemoteConfigService::FetchAsync(double maxCacheAgeSecs, Completion onComple
   const bool fresh = maxCacheAgeSecs > 0 && _info.fetchTime != Clock::time_point{} &&
                      now - _info.fetchTime < std::chrono::duration<double>(maxCacheAgeSecs);
   _info.lastFetchStatus = FetchStatus::Pending;
-  _workers.emplace_back([this, fresh, onComplete = std::move(onComplete)] {
+  _workers.emplace_back([this, fresh, inFlight = std::move(inFlight), giveUp, onComplete = std::move(onComplete)] {
+    inFlight.WaitForTurn(giveUp);
     if (fresh) {
       Finish(FetchStatus::Success, FailureReason::None, {});
       if (onComplete) onComplete(Outcome::Completed);
@@ -274,6 +328,12 @@ void RemoteConfigService::RunFetch(Completion onComplete) {
   }
   if (_settings.url.empty()) {
     Finish(FetchStatus::Failure, FailureReason::Error, "no remote configuration address");
+    complete(Outcome::Faulted);
+    return;
+  }
+  if (!IsHttps(_settings.url) && !IsLoopbackHttp(_settings.url)) {
+    Finish(FetchStatus::Failure, FailureReason::Error,
+           "remote values are fetched over https only (plain http from this machine only): " + _settings.url);
     complete(Outcome::Faulted);
     return;
   }
@@ -345,8 +405,14 @@ void RemoteConfigService::LoadCache() {
   }
   for (const auto& [key, value] : (*document)["values"].AsObject())
     if (value.IsString()) _active[key] = value.AsString();
+  // A fetch time past now and one throttle period (a clock that was set back, a damaged file)
+  // would hold off every fetch until then; such a time is taken for none.
   const double fetchSecs = (*document)["fetchTimeUnixSecs"].AsNumber(0);
-  if (fetchSecs > 0 && fetchSecs < 1e12)
+  const double latestSecs =
+      static_cast<double>(ToUnixSecs(Clock::now())) + std::max(0.0, _settings.minimumFetchIntervalSecs);
+  if (fetchSecs > latestSecs)
+    engine::Log::Warning("* RemoteConfig: ignored the cached fetch time, which lies beyond the throttle period");
+  else if (fetchSecs > 0)
     _info.fetchTime = Clock::time_point(std::chrono::seconds(static_cast<std::int64_t>(fetchSecs)));
 }
 
@@ -362,9 +428,8 @@ void RemoteConfigService::SaveCache() {
   std::filesystem::path temp = _settings.cacheFile;
   temp += ".tmp";
   std::error_code ec;
-  std::filesystem::create_directories(_settings.cacheFile.parent_path(), ec);
   bool written = false;
-  {
+  if (engine::CreatePrivateFolder(_settings.cacheFile.parent_path()) && engine::CreatePrivateFile(temp)) {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << text;
     out.flush();

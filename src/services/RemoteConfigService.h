@@ -1,11 +1,13 @@
 #pragma once
-// Remote values: a JSON object of key to value fetched over HTTP(S) from a configured address.
+// Remote values: a JSON object of key to value fetched over https from a configured address
+// (plain http only from this machine, for tests), never following a redirect to plain http.
 //
 // A fetch runs on a worker thread and ends in a completion handler called on that thread; the
 // fetched values become current only when activated. Activated values and the time of the last
 // successful fetch are kept in a cache file (written atomically), so that they count as server
-// values from the start of the next run. Fetches closer together than the minimum interval are
-// throttled. Without an address every fetch fails, as on a device without network.
+// values from the start of the next run; the file is readable by the user alone. Fetches
+// closer together than the minimum interval are throttled. Without an address every fetch
+// fails, as on a device without network.
 //
 // The HTTP library is opened at the first fetch that goes to the server, so that a run without
 // one never loads it (and its many dependencies); when it cannot be opened, that fetch and every
@@ -60,7 +62,8 @@ class RemoteValue {
 };
 
 struct RemoteConfigSettings {
-  std::string url;                  // http:// or https://; empty: no server
+  // https://, or http:// to this machine (127.0.0.0/8, [::1], localhost); empty: no server.
+  std::string url;
   std::filesystem::path cacheFile;  // empty: nothing kept between runs
   double minimumFetchIntervalSecs = 12 * 3600.0;
   double timeoutSecs = 10;

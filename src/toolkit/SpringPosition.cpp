@@ -1,22 +1,26 @@
 #include "toolkit/SpringPosition.h"
 
-#include "engine/SceneObject.h"
 #include "engine/Time.h"
 #include "toolkit/SpringMath.h"
 
 namespace toolkit {
 
-SpringPosition* SpringPosition::Begin(engine::SceneObject* object, const engine::Vector3& position, float strength) {
-  auto* spring = object->GetComponent<SpringPosition>();
-  if (!spring) spring = object->AddComponent<SpringPosition>();
-  spring->target = position;
-  spring->strength = strength;
-  spring->onFinished = nullptr;
-  if (!spring->Enabled()) {
-    spring->_threshold = 0;
-    spring->SetEnabled(true);
+namespace {
+constexpr float THRESHOLD_FRACTION = 0.001f;
+}
+
+void SpringPosition::Aim(const engine::Vector3& position, float newStrength) {
+  target = position;
+  strength = newStrength;
+  onFinished = nullptr;
+  if (!Enabled()) {
+    _threshold = 0;
+    SetEnabled(true);
   }
-  return spring;
+}
+
+engine::Vector3 SpringPosition::Step(const engine::Vector3& position, float dt) {
+  return SpringLerp(position, target, strength, dt);
 }
 
 engine::Vector3 SpringPosition::CurrentPosition() const {
@@ -34,13 +38,14 @@ void SpringPosition::Update() {
   const float real = RealTimeDelta();
   const float dt = ignoreTimeScale ? real : engine::Time::DeltaTime();
   engine::Vector3 position = CurrentPosition();
-  if (_threshold == 0) _threshold = (target - position).Length() * 0.001f;
-  position = SpringLerp(position, target, strength, dt);
+  if (_threshold == 0) _threshold = (target - position).Length() * THRESHOLD_FRACTION;
+  position = Step(position, dt);
   SetCurrentPosition(position);
   if ((target - position).Length() > _threshold) return;
   SetCurrentPosition(target);
+  // Idle before reporting, so that a spring begun by the report runs; the callback is called
+  // from a copy, as such a Begin replaces it.
   SetEnabled(false);
-  // Called from a copy: the callback may Begin the next spring, which replaces onFinished.
   if (const auto callback = onFinished) callback(*this);
   if (engine::SceneObject* receiver = eventReceiver.Get(); receiver && !callWhenFinished.empty())
     receiver->SendMessage(callWhenFinished, static_cast<engine::Component*>(this));

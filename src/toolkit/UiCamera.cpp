@@ -26,6 +26,7 @@ struct InputState {
   engine::Handle<engine::SceneObject> lastClicked;
   double lastClickSecs = -1;
   bool multiTouch = false;
+  std::vector<UiCamera*> cameras;  // this frame's, reused so that a frame allocates nothing
 };
 
 InputState& State() {
@@ -113,15 +114,17 @@ void UiCamera::ProcessInput() {
   s.processedFrame = frame;
 
   // The engine's list of enabled cameras is short; scanning every component for UI cameras
-  // each frame was not.
-  std::vector<UiCamera*> cameras;
+  // each frame was not. Highest depth first, equal depths in the engine's order (each inserted
+  // after its equals).
+  std::vector<UiCamera*>& cameras = s.cameras;
+  cameras.clear();
   for (engine::Camera* camera : GetEngine().Cameras())
     if (UiCamera* ui = camera->GetComponent<UiCamera>(); ui && ui->IsActiveAndEnabled() && ui->GetCamera() == camera) {
       if (const UiRoot* root = UiRoot::Find(&ui->Owner())) camera->orthographicSize = root->OrthographicSize();
-      cameras.push_back(ui);
+      const auto after = std::find_if(cameras.begin(), cameras.end(),
+                                      [camera](UiCamera* c) { return c->GetCamera()->depth < camera->depth; });
+      cameras.insert(after, ui);
     }
-  std::stable_sort(cameras.begin(), cameras.end(),
-                   [](UiCamera* a, UiCamera* b) { return a->GetCamera()->depth > b->GetCamera()->depth; });
   if (cameras.empty()) return;
 
   engine::Input& input = GetEngine().GetInput();

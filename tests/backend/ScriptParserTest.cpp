@@ -40,7 +40,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
          EXPECT_EQ(c.target.name, "Big Tile");
          EXPECT_DOUBLE_EQ(c.seconds, 2);
        }},
-      {"key back", Kind::KeyBack, [](auto&) {}},
+      {"key back", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::Escape); }},
+      {"key f11", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::F11); }},
       {"type Привет, мир", Kind::Type, [](auto& c) { EXPECT_EQ(c.text, "Привет, мир"); }},
       {"resize 640 480", Kind::Resize,
        [](auto& c) {
@@ -88,7 +89,7 @@ TEST(ScriptParser, RejectsAMalformedLineWithItsNumberAndRunsNothing) {
       {"drag 1 2 x 4 0.5", "'drag' needs X1 Y1 X2 Y2 SECONDS (numbers)"},
       {"hold Tile", "'hold' needs NAME SECONDS"},
       {"hold Tile long", "bad SECONDS 'long' (a number, 0 or more)"},
-      {"key home", "'key' knows only 'key back'"},
+      {"key home", "'key' knows only 'key back' and 'key f11'"},
       {"type", "'type' needs TEXT"},
       {"type # only a comment", "'type' needs TEXT"},
       {"resize 0 480", "'resize' needs W H (whole numbers from 1 to 16384)"},
@@ -96,6 +97,12 @@ TEST(ScriptParser, RejectsAMalformedLineWithItsNumberAndRunsNothing) {
       {"screenshot", "'screenshot' needs FILE"},
       {"quit now", "'quit' takes no arguments"},
       {"wait nan", "bad SECONDS 'nan' (a number, 0 or more)"},
+      {"wait 1e300", "bad SECONDS '1e300' (at most 10000000)"},
+      {"hold Tile 1e12", "bad SECONDS '1e12' (at most 10000000)"},
+      {"drag 1 2 3 4 1e300", "bad SECONDS '1e300' (at most 10000000)"},
+      {"drag 1 2 3e39 4 0.5", "bad coordinate '3e39' (pixels from -1000000 to 1000000)"},
+      {"tap 1e39 5", "bad coordinate '1e39' (pixels from -1000000 to 1000000)"},
+      {"move 5 -1e7", "bad coordinate '-1e7' (pixels from -1000000 to 1000000)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);

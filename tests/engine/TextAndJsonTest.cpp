@@ -115,6 +115,40 @@ TEST(Json, WritingAndReadingBackGivesTheSameDocument) {
   EXPECT_EQ(Json::Write(*Json::Parse(text)), text);
 }
 
+struct Utf8Case {
+  const char* name;
+  std::string raw;       // inside a JSON string, as read
+  std::string expected;  // what the string holds
+};
+
+TEST(Json, TextThatIsNotValidUtf8IsReadAndWrittenWithReplacementCharacters) {
+  const std::string R(REPLACEMENT_CHARACTER);
+  const Utf8Case cases[] = {
+      {"well-formed", "K\xC3\xB6ln \xD0\x9A\xD1\x96\xD1\x82 \xF0\x9F\x90\xB6", "K\xC3\xB6ln \xD0\x9A\xD1\x96\xD1\x82 \xF0\x9F\x90\xB6"},
+      {"stray byte", "a\xFF" "b", "a" + R + "b"},
+      {"cut short", "a\xC3", "a" + R},
+      {"overlong", "\xC0\xAF", R + R},
+      {"encoded surrogate", "\xED\xA0\x80", R + R + R},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", R + R + R + R},
+      {"escaped pair", "\\ud83d\\udc36", "\xF0\x9F\x90\xB6"},
+      {"lone high escape", "\\ud83dx", R + "x"},
+      {"lone low escape", "\\udc36", R},
+      {"high escape before another", "\\ud83d\\u0041", R + "A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto mode : {Json::Mode::Strict, Json::Mode::Lenient}) {
+      const auto doc = Json::Parse("{\"k\": \"" + c.raw + "\"}", mode);
+      ASSERT_TRUE(doc);
+      EXPECT_EQ((*doc)["k"].AsString(), c.expected);
+    }
+    // Written from any bytes, the text is valid JSON and valid UTF-8.
+    const std::string quoted = Json::Quote(c.raw);
+    EXPECT_EQ(ValidUtf8(quoted), quoted);
+    EXPECT_TRUE(Json::Parse(quoted));
+  }
+}
+
 TEST(RandomGenerator, TheSameSeedRepeatsAndRangesHoldTheirBounds) {
   Random a(42), b(42), c(43);
   bool differs = false;

@@ -2,11 +2,14 @@
 
 #include <csignal>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "TavimoProcess.h"
 #include "engine/PreferenceStore.h"
 #include "support/Fifo.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestWorld.h"
 
 using scenarios::ReadFile;
@@ -87,9 +90,24 @@ TEST_F(Launch, HelpAndVersionPrintAndExitZero) {
   EXPECT_EQ(version.out, "tavimo " TAVIMO_VERSION "\n");
   const auto help = RunTavimo({"--help"}, Scratch());
   EXPECT_EQ(help.exitCode, 0);
-  for (const char* option : {"--data-dir", "--assets", "--system-language", "--size", "--seed", "--date", "--log",
-                             "--headless", "--script", "--screenshot", "--frames", "--scene", "prefs"})
-    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  EXPECT_NE(help.out.find("tavimo prefs"), std::string::npos);
+}
+
+// The README's options are the program's: --help and the manual page list each of them.
+TEST_F(Launch, HelpAndTheManualPageListEveryOptionOfTheReadme) {
+  const fs::path source = fs::path(TAVIMO_TEST_DATA_DIR).parent_path().parent_path();
+  const std::string readme = ReadFile(source / "README.md");
+  std::string manual = ReadFile(source / "packaging" / "tavimo.1");
+  for (size_t at; (at = manual.find("\\-")) != std::string::npos;) manual.erase(at, 1);  // roff's \- is a hyphen
+  const std::regex option(R"(--[a-z][a-z-]*)");
+  std::set<std::string> options;
+  for (std::sregex_iterator it(readme.begin(), readme.end(), option), end; it != end; ++it) options.insert(it->str());
+  ASSERT_GT(options.size(), 10u) << "the README lists the options";
+  const std::string help = RunTavimo({"--help"}, Scratch()).out;
+  for (const std::string& o : options) {
+    EXPECT_NE(help.find(o), std::string::npos) << o << " is not in --help";
+    EXPECT_NE(manual.find(o), std::string::npos) << o << " is not in the manual page";
+  }
 }
 
 TEST_F(Launch, AMissingAssetsFolderExitsOneNamingIt) {
@@ -116,6 +134,21 @@ TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshots) {
   EXPECT_TRUE(IsPng(during));
   EXPECT_TRUE(IsPng(after));
   EXPECT_NE(ReadFile(log).find("Screenshot: " + during.string()), std::string::npos);
+}
+
+TEST_F(Launch, AScriptThatIsAFolderOrHasANumberOutOfRangeExitsTwoAndRunsNothing) {
+  const std::pair<const char*, std::string> cases[] = {
+      {nullptr, "tavimo: cannot read the script " + Scratch().string()},  // the folder itself
+      {"frames 1\ndrag 0 0 10 10 1e300\n", "script:2: bad SECONDS '1e300'"},
+      {"tap 3e39 0\n", "script:1: bad coordinate '3e39'"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(message);
+    const std::string script = text ? WriteScript(text).string() : Scratch().string();
+    const auto result = RunTavimo(Headless({"--script", script}), Scratch());
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+  }
 }
 
 TEST_F(Launch, AScriptNamingAMissingObjectExitsThree) {
@@ -145,6 +178,48 @@ TEST_F(Launch, TwoRunsWithTheSameSeedGiveIdenticalLogsAndPictures) {
   EXPECT_NE(logs[0].find("Screenshot: "), std::string::npos);
   EXPECT_EQ(logs[0], logs[1]);
   EXPECT_EQ(pictures[0], pictures[1]);
+}
+
+// The log with what is real masked: thread numbers, the wall-clock fetch time, real durations.
+std::string WithoutRealNumbers(const std::string& log) {
+  static const std::regex real(R"((Thread: )\d+|(last fetch time )[^)]*|(after )\d+( ms)|(, time: )[0-9.e-]+)");
+  return std::regex_replace(log, real, "$1$2$3$5#$4");
+}
+
+TEST_F(Launch, OneSeedGivesOneRunWithASlowServerAnUnreachableOneAndNone) {
+  testing_support::LoopbackHttpServer server({{"/config.json", {200, R"({"StudyCardsBetweenInterstitials": "7"})", "", 300}}});
+  std::string closedPort;
+  {
+    testing_support::LoopbackHttpServer gone({});
+    closedPort = gone.Url("/config.json");
+  }
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"a slow server", {"--remote-config", server.Url("/config.json")}},
+      {"an unreachable server", {"--remote-config", closedPort}},
+      {"no server", {}},
+  };
+  const fs::path script = WriteScript("frames 3\nwait 0.5\n");
+  for (const auto& [name, remote] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> logs;
+    for (int run = 0; run < 2; ++run) {
+      fs::remove_all(DataDir());
+      const fs::path log = Scratch() / ("log-" + std::to_string(run) + ".txt");
+      fs::remove(log);
+      std::vector<std::string> args{"--seed", "7", "--date", "2024-02-29", "--script", script.string(), "--log", log.string()};
+      args.insert(args.end(), remote.begin(), remote.end());
+      const auto result = RunTavimo(Headless(args), Scratch());
+      ASSERT_EQ(result.exitCode, 0) << result.err;
+      logs.push_back(WithoutRealNumbers(ReadFile(log)));
+    }
+    EXPECT_EQ(logs[0], logs[1]);
+    const bool served = remote.size() == 2 && remote[1] == server.Url("/config.json");
+    EXPECT_EQ(logs[0].find("] @ WaitForFetchComplete Thread: #") != std::string::npos, served) << logs[0];
+    EXPECT_NE(logs[0].find(served ? "FBARemoteConfigInit: Fetch completed successfully!"
+                                  : "FBARemoteConfigInit: Fetch failed for unknown reason"),
+              std::string::npos)
+        << logs[0];
+  }
 }
 
 TEST_F(Launch, AWindowedRunPresentsItsFirstFrameAndWritesTheScreenshot) {

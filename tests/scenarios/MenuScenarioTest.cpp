@@ -117,9 +117,8 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
   const auto firstOrder = Matches(before, std::regex(R"(Create:\d+ (\S+))"));
   ASSERT_EQ(static_cast<int>(firstOrder.size()), CARDS_IN_ANIMALS_HOME);
 
-  const std::string settings = Run(
-      "wait 0.5\ntap buttonLanguage\nwait 1\ntap switchRandomCardOrder\nwait 0.3\ntap languageDE\nwait 0.3\n"
-      "tap buttonBack\nwait 1\n");
+  const std::string settings = Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchRandomCardOrder"
+                                   "\nwait 0.3\ntap languageDE\nwait 0.3\ntap buttonBack\nwait 1\n");
   EXPECT_NE(settings.find("UpdateCardSetInfo(AnimalsHome): Haustiere"), std::string::npos);
   const std::string prefs = Prefs();
   EXPECT_NE(prefs.find("RandomCardOrder\tint\t1"), std::string::npos) << prefs;
@@ -137,12 +136,52 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
 // fails on what is off the screen).
 TEST_F(MenuScenario, OnAPhoneHeldUprightEverySettingCanBeChanged) {
   Run("wait 0.5\nresize 1080 2340\nwait 0.5\ntap buttonLanguage\nwait 1\ntap switchCapitalLetters\nwait 0.3\n"
-      "tap switchLongTapExamExit\nwait 0.3\ntap switchRandomCardOrder\nwait 0.3\ntap languagePL\nwait 0.3\n"
-      "tap languageEN\nwait 0.3\ntap languagePL\nwait 0.3\n");
+      "tap switchLongTapExamExit\nwait 0.3\ntap switchRandomCardOrder\nwait 0.3\ntap switchLongTapToChangeLanguage\n"
+      "wait 0.3\ntap languagePL\nwait 0.3\ntap languageEN\nwait 0.3\ntap languagePL\nwait 0.3\n");
   const std::string prefs = Prefs();
   for (const char* stored : {"CapitalLetters\tint\t0", "LongTapExamExit\tint\t1", "RandomCardOrder\tint\t1",
-                             "Language\tstring\tPL"})
+                             "LongTapToChangeLanguage\tint\t1", "Language\tstring\tPL"})
     EXPECT_NE(prefs.find(stored), std::string::npos) << stored << " in\n" << prefs;
+}
+
+TEST_F(MenuScenario, WithTheSettingsLockedATapOnTheFlagOnlyHintsAndAThreeSecondHoldOpensThem) {
+  Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapToChangeLanguage\nwait 0.3\n");
+  const std::string prefs = Prefs();
+  EXPECT_NE(prefs.find("LongTapToChangeLanguage\tint\t1"), std::string::npos) << prefs;
+
+  const std::string tapped = Run("wait 0.5\ntap buttonLanguage\nwait 2.5\n");
+  EXPECT_EQ(Count(tapped, "SetLongTapToChangeLanguage(True)"), 1);
+  EXPECT_EQ(Count(tapped, "### FBA.LogScreen: Settings"), 0);
+  const std::string held = Run("wait 0.5\nhold buttonLanguage 3\nwait 1\n");
+  EXPECT_EQ(Count(held, "### FBA.LogScreen: Settings"), 1);
+}
+
+TEST_F(MenuScenario, OnlyTheSetsThatTheFreeEditionPreviewsWearTheFullVersionBadge) {
+  const struct {
+    const char* set;
+    bool badge;
+  } cases[] = {{"AnimalsHome", false}, {"AnimalsForest", false}, {"AnimalsWorld", false},
+               {"Birds", true},        {"Insects", true},        {"Underwater", true}};
+  const fs::path script = dir.Path() / "badge.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    std::ofstream(script) << "wait 0.3\nmove " << c.set << "/badgeFullVersion/Lock\n";
+    // Wide enough for the whole row: every tile is on screen.
+    const auto result = RunTavimo({"--headless", "--assets", TavimoProcess::Content(dir.Path()).string(), "--data-dir",
+                                   DataDir(), "--size", "4000x1080", "--script", script.string()},
+                                  dir.Path());
+    EXPECT_EQ(result.exitCode, c.badge ? 0 : 3) << result.err;
+  }
+}
+
+TEST_F(MenuScenario, FullscreenChosenWithF11IsTakenUpByTheNextRun) {
+  const std::string first = Run("wait 0.3\nkey f11\nwait 0.3\n");
+  EXPECT_EQ(Count(first, "* Fullscreen: on"), 1);
+  EXPECT_NE(Prefs().find("Fullscreen\tint\t1"), std::string::npos);
+
+  const std::string second = Run("wait 0.3\nkey f11\nwait 0.3\n");
+  EXPECT_LT(second.find("* Fullscreen: on"), second.find("* Fullscreen: off"));  // restored, then left
+  EXPECT_NE(Prefs().find("Fullscreen\tint\t0"), std::string::npos);
 }
 
 }  // namespace

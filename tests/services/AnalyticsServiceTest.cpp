@@ -5,6 +5,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Text.h"
 #include "services/AnalyticsService.h"
 #include "support/TestWorld.h"
 
@@ -38,6 +39,19 @@ TEST(AnalyticsService, AppendsOneJsonLinePerEventWithTimeAndParametersInOrder) {
   EXPECT_EQ((*first)["time"].AsString().size(), 19u);  // 2026-01-02T03:04:05
   EXPECT_LT(lines[0].find("Zeta"), lines[0].find("Alpha"));
   EXPECT_EQ((*engine::Json::Parse(lines[1]))["params"]["Click"].AsString(), "a \"quoted\" value");
+  // When the child used the app is for the user alone to read.
+  EXPECT_EQ(std::filesystem::status(dir.Path() / "analytics.jsonl").permissions() & std::filesystem::perms::mask,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST(AnalyticsService, WritesTextThatIsNotValidUtf8AsValidJson) {
+  const std::string line = AnalyticsService::ToJsonLine({"E\xC3", {{"p\xFF", std::string("x\xED\xA0\x80y")}}}, "t", 1);
+  EXPECT_EQ(engine::ValidUtf8(line), line);
+  const auto document = engine::Json::Parse(line);
+  ASSERT_TRUE(document) << line;
+  const std::string R(engine::REPLACEMENT_CHARACTER);
+  EXPECT_EQ((*document)["event"].AsString(), "E" + R);
+  EXPECT_EQ((*document)["params"]["p" + R].AsString(), "x" + R + R + R + "y");
 }
 
 TEST(AnalyticsService, WritesNonFiniteRealsAsNull) {

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "services/RemoteConfigService.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestWorld.h"
 
 using services::ParseRemoteDocument;
@@ -129,6 +130,46 @@ TEST_F(RemoteConfigServiceTest, FailsEveryFetchWithOneErrorLineWhenTheHttpLibrar
             1);
 }
 
+TEST_F(RemoteConfigServiceTest, AsksOnlyHttpsServersOrPlainHttpOnThisMachine) {
+  const std::pair<const char*, bool> cases[] = {
+      {"http://example.com/config.json", false},
+      {"http://127.0.0.1@example.com/config.json", false},
+      {"http://127.0.0.1.example.com/config.json", false},
+      {"http://128.0.0.1/config.json", false},
+      {"ftp://127.0.0.1/config.json", false},
+      {"file:///etc/passwd", false},
+      {"gopher://example.com/", false},
+      {"https://example.invalid/config.json", true},
+      {"HTTPS://example.invalid/config.json", true},
+      {"http://127.0.0.1:9/config.json", true},
+      {"http://127.1.2.3/config.json", true},
+      {"http://localhost:9/config.json", true},
+      {"http://[::1]:9/config.json", true},
+  };
+  for (const auto& [url, allowed] : cases) {
+    RemoteConfigSettings settings = Settings();
+    settings.url = url;
+    settings.httpLibrary = "libtavimo-no-such-http.so";  // an allowed address gets as far as the library
+    RemoteConfigService service(settings);
+    EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted) << url;
+    const std::string error = service.Info().error;
+    EXPECT_EQ(error.starts_with("remote values are fetched over https only"), !allowed) << url << ": " << error;
+  }
+}
+
+TEST_F(RemoteConfigServiceTest, NeverFollowsARedirectToPlainHttp) {
+  testing_support::LoopbackHttpServer server({{"/config.json", {200, R"({"ParentalGate": false})"}}});
+  server.AddRoute("/moved", {302, "", server.Url("/config.json")});
+  RemoteConfigSettings settings = Settings();
+  settings.url = server.Url("/moved");
+  RemoteConfigService service(settings);
+  EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted);
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_EQ(service.Info().lastFetchStatus, RemoteConfigService::FetchStatus::Failure);
+  EXPECT_FALSE(service.Activate());
+  EXPECT_EQ(service.GetValue("ParentalGate").GetSource(), RemoteValue::Source::Static);
+}
+
 TEST_F(RemoteConfigServiceTest, CountsCachedValuesAsServerValuesAndDefaultsAsDefaults) {
   std::ofstream(dir.Path() / "remote_config.json") << R"({"fetchTimeUnixSecs": 100, "values": {"A": "5", "B": 3}})";
   RemoteConfigService service(Settings());
@@ -138,6 +179,30 @@ TEST_F(RemoteConfigServiceTest, CountsCachedValuesAsServerValuesAndDefaultsAsDef
   EXPECT_EQ(service.GetValue("B").GetSource(), RemoteValue::Source::Static);  // not a text: ignored
   EXPECT_EQ(service.GetValue("C").GetSource(), RemoteValue::Source::Default);
   EXPECT_EQ(service.GetValue("D").GetSource(), RemoteValue::Source::Static);
+}
+
+TEST_F(RemoteConfigServiceTest, IgnoresACachedFetchTimeBeyondTheThrottlePeriodButKeepsTheValues) {
+  const auto nowSecs =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::pair<std::string, RemoteConfigService::FailureReason> cases[] = {
+      {std::to_string(nowSecs - 60), RemoteConfigService::FailureReason::Throttled},
+      {std::to_string(nowSecs + 3000), RemoteConfigService::FailureReason::Throttled},
+      {std::to_string(nowSecs + 3700), RemoteConfigService::FailureReason::Error},
+      {std::to_string(nowSecs + 100LL * 365 * 24 * 3600), RemoteConfigService::FailureReason::Error},
+      {"900000000000", RemoteConfigService::FailureReason::Error},  // nanoseconds past the 64-bit range
+      {"9.3e18", RemoteConfigService::FailureReason::Error},
+      {"1e300", RemoteConfigService::FailureReason::Error},
+  };
+  for (const auto& [fetchTime, reason] : cases) {
+    std::ofstream(dir.Path() / "remote_config.json", std::ios::trunc)
+        << R"({"values": {"A": "5"}, "fetchTimeUnixSecs": )" << fetchTime << "}";
+    RemoteConfigSettings settings = Settings();
+    settings.minimumFetchIntervalSecs = 3600;
+    RemoteConfigService service(settings);
+    EXPECT_EQ(service.GetValue("A").AsInt64(), 5) << fetchTime;
+    EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted) << fetchTime;
+    EXPECT_EQ(service.Info().lastFetchFailureReason, reason) << fetchTime;  // no address: Error once it asks
+  }
 }
 
 TEST_F(RemoteConfigServiceTest, IgnoresAnUnreadableCache) {

@@ -20,7 +20,7 @@ class RecordingRenderer final : public engine::Renderer {
     engine::BlendMode blend = engine::BlendMode::Alpha;
   };
 
-  explicit RecordingRenderer(engine::Vector2 outputSizePx = {1280, 720}) : outputSizePx(outputSizePx) {}
+  explicit RecordingRenderer(engine::Vector2 sizePx = {1280, 720}) : outputSizePx(sizePx) {}
 
   engine::TextureId CreateTexture(const engine::Image& image, bool) override {
     const engine::TextureId id = _nextId++;

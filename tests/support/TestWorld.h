@@ -5,14 +5,22 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/RealTimeWork.h"
 
 namespace testing_support {
 
+// A virtual clock as the headless one: work in real time (a fetch) ends between two frames.
 class ManualClock final : public engine::Clock {
  public:
-  explicit ManualClock(double stepSecs) : _step(stepSecs) {}
+  explicit ManualClock(double stepSecs) : _step(stepSecs) { engine::RealTimeWork::AttachVirtualClock(); }
+  ~ManualClock() override { engine::RealTimeWork::DetachVirtualClock(); }
+  ManualClock(const ManualClock&) = delete;
+  ManualClock& operator=(const ManualClock&) = delete;
   double NowSecs() override { return _now; }
-  void BeginFrame() override { _now += _step; }
+  void BeginFrame() override {
+    engine::RealTimeWork::RunUntilIdle();
+    _now += _step;
+  }
   double _now = 0;
   double _step;
 };

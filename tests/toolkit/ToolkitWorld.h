@@ -73,12 +73,12 @@ class ToolkitWorld {
   explicit ToolkitWorld(engine::Vector2 screenPx = {1280, 720}, int manualHeight = 720) {
     toolkit::TextCache::Reset();
     toolkit::UiCamera::ResetInputState();
-    auto renderer = std::make_unique<testing_support::RecordingRenderer>(screenPx);
-    auto fonts = std::make_unique<FakeFonts>();
-    this->renderer = renderer.get();
-    this->fonts = fonts.get();
-    world.GetEngine().GetBackend().renderer = std::move(renderer);
-    world.GetEngine().GetBackend().fonts = std::move(fonts);
+    auto recording = std::make_unique<testing_support::RecordingRenderer>(screenPx);
+    auto fakeFonts = std::make_unique<FakeFonts>();
+    renderer = recording.get();
+    fonts = fakeFonts.get();
+    world.GetEngine().GetBackend().renderer = std::move(recording);
+    world.GetEngine().GetBackend().fonts = std::move(fakeFonts);
     root = world.Create("UI Root");
     uiRoot = root->AddComponent<toolkit::UiRoot>();
     uiRoot->manualHeight = manualHeight;
@@ -110,8 +110,8 @@ class ToolkitWorld {
   }
 
   // Screen pixels (origin bottom-left) of a world point seen by the main UI camera.
-  engine::Vector2 ScreenOf(engine::Vector3 world) const {
-    return cameraObject->GetComponent<engine::Camera>()->WorldToScreenPoint(world).XY();
+  engine::Vector2 ScreenOf(engine::Vector3 point) const {
+    return cameraObject->GetComponent<engine::Camera>()->WorldToScreenPoint(point).XY();
   }
 
   engine::Input& Input() { return world.GetEngine().GetInput(); }

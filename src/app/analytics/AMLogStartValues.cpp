@@ -22,7 +22,7 @@ void AMLogStartValues::Awake() {
   _isReported = true;
   Invoke("doLogValues", REPORT_DELAY_SECS);
   // Uses nothing of this component: it keeps listening after the component is gone.
-  FBARemoteConfig::OnRemoteSettingsUpdated().Add(
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener(
       [] { engine::Log::Info(engine::Format("* RS: {0} == {1}", {"TestValue", FBALogStartValues::TestValue()})); });
 }
 

@@ -3,6 +3,7 @@
 #include "app/localization/MyLang.h"
 #include "app/navigation/MainMenuItem.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/SceneObject.h"
 #include "toolkit/TextureWidget.h"
@@ -32,6 +33,7 @@ void LittleStars::Update() {
 
 void LittleStars::DisplayStars() {
   starCount = cardSetId.empty() ? -1 : GetEngine().Prefs().GetInt(StarsKey(cardSetId, MyLang::CurrentLanguageStr()), -1);
+  if (starCount >= 0) engine::Log::Info("* LittleStars " + cardSetId + ": " + std::to_string(starCount));
   if (showZeroStars && starCount < 0) starCount = 0;
   for (size_t k = 0; k < stars.size(); ++k) {
     toolkit::TextureWidget* star = stars[k].Get();

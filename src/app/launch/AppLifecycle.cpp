@@ -1,6 +1,7 @@
 #include "app/launch/AppLifecycle.h"
 
 #include "app/ads/AppInfo.h"
+#include "app/launch/DesktopWindow.h"
 #include "app/launch/QuitSignals.h"
 #include "app/navigation/Levels.h"
 #include "app/scenes/MainMenuScene.h"
@@ -8,6 +9,7 @@
 #include "app/settings/FBARemoteConfig.h"
 #include "engine/Log.h"
 #include "engine/ResourceStore.h"
+#include "engine/SceneObject.h"
 
 namespace app {
 
@@ -41,6 +43,14 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
   }
   if (!options.remoteConfigUrl.empty()) SetRemoteConfigUrl(options.remoteConfigUrl);
   RegisterScenes(engine);
+  {
+    engine::Engine::BuildScope scope(engine);
+    engine::SceneObject* window = engine.CreateObject("DesktopWindow");
+    window->DontDestroyOnLoad();
+    auto* desktop = window->AddComponent<DesktopWindow>();
+    desktop->startFullscreen = options.fullscreen;
+    desktop->restoreBounds = !options.sizeGiven;
+  }
   engine.LoadSceneNow(options.startScene);
   return true;
 }

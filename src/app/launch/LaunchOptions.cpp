@@ -64,6 +64,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          auto size = ParseSize(v);
          if (!size) return "bad size '" + std::string(v) + "' (WxH, e.g. 1280x720)";
          std::tie(o.widthPx, o.heightPx) = *size;
+         o.sizeGiven = true;
          return std::string();
        }},
       {"--seed",
@@ -114,7 +115,13 @@ LaunchDefaults LaunchDefaults::FromEnvironment(const std::filesystem::path& exec
   } else if (home && *home) {
     defaults.dataDir = std::filesystem::path(home) / ".local" / "share" / "tavimo";
   }
-  defaults.assetsDir = executable.parent_path() / "content";
+  // A build folder holds the content beside the program; an installed program finds it in
+  // share/tavimo of its prefix.
+  const std::filesystem::path programDir = executable.parent_path();
+  std::error_code error;
+  defaults.assetsDir = programDir / "content";
+  if (!std::filesystem::is_directory(defaults.assetsDir, error))
+    defaults.assetsDir = (programDir / TAVIMO_INSTALLED_CONTENT).lexically_normal();
   defaults.language = engine::Device::LanguageFromEnvironment();
   return defaults;
 }
@@ -148,6 +155,10 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
       o.headless = true;
       continue;
     }
+    if (arg == "--fullscreen") {
+      o.fullscreen = true;
+      continue;
+    }
     if (arg == "--exit-after-first-frame") {
       o.exitAfterFirstFrame = true;
       continue;
@@ -169,8 +180,8 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
 }
 
 std::string_view UsageLine() {
-  return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--seed N] "
-         "[--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--remote-config URL] [--scene N] "
+  return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--fullscreen] "
+         "[--seed N] [--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--remote-config URL] [--scene N] "
          "| tavimo prefs [--data-dir DIR] | tavimo --help | tavimo --version";
 }
 
@@ -182,10 +193,14 @@ Tavimo: picture cards for small children.
 Options:
   --data-dir DIR          where preferences and other per-user files live
                           (default: $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo)
-  --assets DIR            the resource tree (default: the folder "content" beside the program)
+  --assets DIR            the resource tree (default: the folder "content" beside the program,
+                          else the installed share/tavimo)
   --system-language CODE  the device language, as a locale or a code: ru, be_BY.UTF-8, German
                           (default: from LC_ALL, LC_MESSAGES or LANG)
-  --size WxH              window or screen size in pixels (default: 1280x720)
+  --size WxH              window or screen size in pixels (default: the window's size
+                          of the last run, else 1280x720)
+  --fullscreen            starts in fullscreen (F11 switches it on and off; the window
+                          remembers its size, place and fullscreen state)
   --seed N                seed of the random generator (default: 1)
   --date YYYY-MM-DD       fixes the day the app sees (the time of day still runs)
   --log FILE              also writes every log line to FILE (replaced on each run)
@@ -208,7 +223,7 @@ Options:
                           texts are written \n, \t and \\
 
 Script (one command per line; '#' starts a comment; coordinates are pixels from the top left):
-  wait SECONDS            frames N                 key back
+  wait SECONDS            frames N                 key back | key f11
   tap X Y | tap NAME      press X Y|NAME           release X Y|NAME      move X Y|NAME
   drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
   type TEXT               resize W H               screenshot FILE       quit

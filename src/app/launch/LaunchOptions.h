@@ -16,7 +16,7 @@ namespace app {
 // Values a run has unless an option says otherwise; they come from the environment.
 struct LaunchDefaults {
   std::filesystem::path dataDir;    // $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo
-  std::filesystem::path assetsDir;  // the folder "content" beside the executable
+  std::filesystem::path assetsDir;  // the folder "content" beside the executable, else share/tavimo
   engine::SystemLanguage language = engine::SystemLanguage::English;  // LC_ALL, LC_MESSAGES, LANG
 
   static LaunchDefaults FromEnvironment(const std::filesystem::path& executable);
@@ -30,6 +30,8 @@ struct LaunchOptions {
   engine::SystemLanguage language = engine::SystemLanguage::English;
   int widthPx = 1280;
   int heightPx = 720;
+  bool sizeGiven = false;  // --size: the window does not take its stored bounds
+  bool fullscreen = false;
   std::uint64_t seed = 1;
   std::optional<engine::LocalDateTime> fixedDate;
   std::string logFile;

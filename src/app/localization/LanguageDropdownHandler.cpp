@@ -18,14 +18,11 @@ void LanguageDropdownHandler::Start() {
   InitLanguages();
   if (!dropdown) return;
   engine::Handle<LanguageDropdownHandler> self(this);
-  _listenerId = dropdown->onValueChanged.AddListener([self](int) {
+  _subscription = dropdown->onValueChanged.Subscribe([self](int) {
     if (self) self->OnDropdownValueChanged();
   });
 }
 
-void LanguageDropdownHandler::OnDestroy() {
-  if (dropdown && _listenerId) dropdown->onValueChanged.RemoveListener(_listenerId);
-}
 
 void LanguageDropdownHandler::InitLanguages() {
   if (!dropdown) return;

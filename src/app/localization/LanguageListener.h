@@ -4,25 +4,19 @@
 // never called back.
 #include <functional>
 
-#include "app/localization/ChangeEvent.h"
+#include "engine/Event.h"
 
 namespace app {
 
 class LanguageListener {
  public:
-  LanguageListener() = default;
-  ~LanguageListener() { Unsubscribe(); }
-  LanguageListener(const LanguageListener&) = delete;
-  LanguageListener& operator=(const LanguageListener&) = delete;
-
   // Replaces an earlier subscription of this holder.
   void Subscribe(std::function<void()> onLanguageChanged);
-  void Unsubscribe();
-  bool Subscribed() const { return _event != nullptr; }
+  void Unsubscribe() { _subscription.Reset(); }
+  bool Subscribed() const { return static_cast<bool>(_subscription); }
 
  private:
-  ChangeEvent* _event = nullptr;  // the service's event outlives every holder
-  ChangeEvent::ListenerId _id = 0;
+  engine::Subscription _subscription;
 };
 
 }  // namespace app

@@ -8,15 +8,15 @@
 namespace app {
 
 bool MyLang::_initialized = false;
-ChangeEvent MyLang::_onLanguageChanged;
+engine::Event<> MyLang::_onLanguageChanged;
 
 void MyLang::EnsureInitialized() {
   if (_initialized) return;
   _initialized = true;
-  _onLanguageChanged = ChangeEvent();
+  _onLanguageChanged.RemoveAllListeners();
   InitLanguage();
   // Subscribed after the start language is set, so that it never reaches the public event.
-  MyLocalization::OnLanguageChanged().Add(&MyLang::Localization_OnLanguageChanged);
+  MyLocalization::OnLanguageChanged().AddListener(&MyLang::Localization_OnLanguageChanged);
 }
 
 void MyLang::Localization_OnLanguageChanged() {
@@ -78,14 +78,14 @@ std::string MyLang::Get(std::string_view name, LangCode language, LangSection se
   return MyLocalization::GetLocalizedString(name, language, LangSectionName(section));
 }
 
-ChangeEvent& MyLang::OnLanguageChanged() {
+engine::Event<>& MyLang::OnLanguageChanged() {
   EnsureInitialized();
   return _onLanguageChanged;
 }
 
 void MyLang::ResetForTests() {
   _initialized = false;
-  _onLanguageChanged = ChangeEvent();
+  _onLanguageChanged.RemoveAllListeners();
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/localization/ChangeEvent.h"
+#include "engine/Event.h"
 #include "app/localization/LangCode.h"
 #include "app/localization/LangSection.h"
 #include "engine/Device.h"
@@ -35,7 +35,7 @@ class MyLang {
   static std::string Get(std::string_view name, LangCode language, LangSection section);
 
   // Listeners run after a language change; components remove theirs when destroyed.
-  static ChangeEvent& OnLanguageChanged();
+  static engine::Event<>& OnLanguageChanged();
 
   static void ResetForTests();
 
@@ -43,7 +43,7 @@ class MyLang {
   static void EnsureInitialized();
   static void Localization_OnLanguageChanged();
   static bool _initialized;
-  static ChangeEvent _onLanguageChanged;
+  static engine::Event<> _onLanguageChanged;
 };
 
 }  // namespace app

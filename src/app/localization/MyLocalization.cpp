@@ -16,7 +16,7 @@ std::optional<MyLocalization::State> MyLocalization::_state;
 MyLocalization::State& MyLocalization::Instance() {
   if (_state) return *_state;
   State& state = _state.emplace();
-  state.onLanguageChanged.Add([] {});  // the inner event is never empty
+  state.onLanguageChanged.AddListener([] {});  // the inner event is never empty
   const auto path = AssetPathForProduct(static_cast<int>(AppInfo::Id()));
   if (!path)
     engine::Log::Error("***** NO LOCALIZATION INFO ******");
@@ -41,7 +41,7 @@ void MyLocalization::SetLanguage(LangCode langCode) {
   state.onLanguageChanged.Invoke();
 }
 
-ChangeEvent& MyLocalization::OnLanguageChanged() { return Instance().onLanguageChanged; }
+engine::Event<>& MyLocalization::OnLanguageChanged() { return Instance().onLanguageChanged; }
 
 std::string MyLocalization::GetLocalizedString(std::string_view token, LangCode langCode, std::string_view section) {
   const State& state = Instance();

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "app/localization/ChangeEvent.h"
+#include "engine/Event.h"
 #include "app/localization/LangCode.h"
 
 namespace app {
@@ -21,7 +21,7 @@ class MyLocalization {
   static LangCode Language();
   // Stores a different language and runs the inner event; the same language does nothing.
   static void SetLanguage(LangCode langCode);
-  static ChangeEvent& OnLanguageChanged();
+  static engine::Event<>& OnLanguageChanged();
 
   static std::string GetLocalizedString(std::string_view token, LangCode langCode, std::string_view section);
   static std::string GetLocalizedString(std::string_view token);
@@ -47,7 +47,7 @@ class MyLocalization {
   using SectionMap = std::map<LangCode, TokenMap>;
   struct State {
     LangCode langCode = LangCode::EN;
-    ChangeEvent onLanguageChanged;
+    engine::Event<> onLanguageChanged;
     std::unordered_map<std::string, SectionMap> localizationDict;
   };
   static State& Instance();

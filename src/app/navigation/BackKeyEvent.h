@@ -2,14 +2,14 @@
 // Raises backKeyEvent when the back key goes down, but only for the newest instance alive (or
 // always, with ignoreKeyLevel): a dialog that carries one, opened over a screen that carries one,
 // takes the back key for itself, and the screen gets it back when the dialog goes.
-#include "app/localization/ChangeEvent.h"
+#include "engine/Event.h"
 #include "engine/Component.h"
 
 namespace app {
 
 class BackKeyEvent : public engine::Component {
  public:
-  ChangeEvent backKeyEvent;
+  engine::Event<> backKeyEvent;
   bool ignoreKeyLevel = false;
   int myKeyLevel = 0;
 

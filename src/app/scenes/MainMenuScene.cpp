@@ -10,6 +10,7 @@
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/MenuTileTemplate.h"
 #include "app/scenes/ProcessServices.h"
+#include "app/settings/AppSettings.h"
 #include "app/study/MyDragCamera.h"
 #include "app/study/MyDraggableCamera.h"
 #include "app/ui/DialogToolkitCollider.h"
@@ -54,6 +55,12 @@ struct MenuLayout {
   static constexpr float BACK_HINT_FONT = 54;
   static constexpr Vector2 BACK_HINT_BAND{1320, 110};
   static constexpr Vector2 BACK_HINT_TEXT{1260, 110};
+  static constexpr Vector2 BACK_HINT_BAND_LOCKED{1320, 180};  // two lines
+  static constexpr Vector2 BACK_HINT_TEXT_LOCKED{1260, 180};
+  static constexpr Vector2 FLAG_HINT_OFFSET{-345, -235};  // below the flag, clear of the screen's edge
+  static constexpr float FLAG_HINT_FONT = 44;
+  static constexpr Vector2 FLAG_HINT_BAND{660, 84};
+  static constexpr Vector2 FLAG_HINT_TEXT{620, 84};
   static constexpr engine::Color BACK_HINT_COLOR{0.20f, 0.12f, 0.05f, 0.88f};  // over the tiles
 };
 
@@ -112,10 +119,23 @@ void BuildMainMenuScene(engine::Scene& scene) {
                  L::FLAG_SIZE, 12);
   MyButton* languageButton = hudKit.Button(language, L::LANGUAGE_SIZE, menuCameraObject, "");
   language->AddComponent<LanguageButtonInit>()->buttonLanguage = languageButton;
+  // Shown when the settings are locked and the flag is only tapped.
+  SceneObject* flagHint = hudKit.Anchored(hud, "hintHoldFlag", Side::TopRight, L::FLAG_HINT_OFFSET);
+  hudKit.Text(flagHint, L::FLAG_HINT_FONT, "HINT_HOLD_FLAG", 40)->SetFitSize(L::FLAG_HINT_TEXT);
+  hudKit.Band(hudKit.Child(flagHint, "Band", {0, 0}), L::FLAG_HINT_BAND, L::BACK_HINT_COLOR, 35);
+  auto* flagHintButton = flagHint->AddComponent<MyButton>();
+  flagHintButton->buttonAlfa = 1;
+  languageButton->longClickHint = flagHintButton;
+  flagHint->SetActive(false);
 
+  // With the settings locked, the hint also tells a grown-up how to reach them.
+  const bool settingsLocked = AppSettings::LongTapToChangeLanguage();
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
-  hudKit.Text(backHint, L::BACK_HINT_FONT, "HINT_BACK_AGAIN_TO_EXIT", 40)->SetFitSize(L::BACK_HINT_TEXT);
-  hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), L::BACK_HINT_BAND, L::BACK_HINT_COLOR, 35);
+  hudKit.Text(backHint, L::BACK_HINT_FONT,
+              settingsLocked ? "HINT_BACK_AGAIN_TO_EXIT_HOLD_FLAG" : "HINT_BACK_AGAIN_TO_EXIT", 40)
+      ->SetFitSize(settingsLocked ? L::BACK_HINT_TEXT_LOCKED : L::BACK_HINT_TEXT);
+  hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), settingsLocked ? L::BACK_HINT_BAND_LOCKED : L::BACK_HINT_BAND,
+              L::BACK_HINT_COLOR, 35);
   auto* backHintButton = backHint->AddComponent<MyButton>();
   backHintButton->buttonAlfa = 1;
   backHint->SetActive(false);

@@ -38,6 +38,7 @@ struct MenuLook {
   static constexpr engine::Color TEXT_OUTLINE{0.36f, 0.20f, 0.08f, 1};
   static constexpr engine::Color INK{0.30f, 0.18f, 0.10f, 1};
   static constexpr engine::Color BAND{0.20f, 0.12f, 0.05f, 0.55f};
+  static constexpr engine::Color BAND_STRONG{0.20f, 0.12f, 0.05f, 0.85f};  // over pictures
   static constexpr float BUTTON_ALPHA = 0.95f;
   static constexpr const char* CLICK_SOUND = "Common/Sounds/click";
   static constexpr const char* TOGGLE_SOUND = "Common/Sounds/toggle";

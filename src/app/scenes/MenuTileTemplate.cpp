@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/content/CardSetInfo.h"
 #include "app/exam/LittleStars.h"
 #include "app/navigation/MainMenuItem.h"
 #include "app/scenes/MenuSceneKit.h"
@@ -28,6 +29,19 @@ std::shared_ptr<AnimationClip> MakeMenuTilePressClip() {
   return clip;
 }
 
+namespace {
+
+// Tells a parent at a glance that the set is a preview of the full edition.
+void AddFullVersionBadge(MenuUiKit& kit, SceneObject* tile) {
+  SceneObject* badge = kit.Child(tile, "badgeFullVersion", {0, 0});
+  kit.Sprite(kit.Child(badge, "Lock", L::LOCK_OFFSET), "badge_lock", {L::LOCK_SIZE, L::LOCK_SIZE}, false, 16);
+  SceneObject* ribbon = kit.Child(badge, "Ribbon", {0, L::RIBBON_Y});
+  kit.Band(ribbon, L::RIBBON_SIZE, MenuLook::BAND_STRONG, 15);
+  kit.Text(kit.Child(ribbon, "Text", {0, 0}), L::RIBBON_FONT, "FULL_VERSION", 17);
+}
+
+}  // namespace
+
 SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::string_view cardSetId) {
   MenuUiKit& kit = shared.kit;
   SceneObject* tile = kit.Child(row, std::string(cardSetId), {0, 0});
@@ -35,6 +49,7 @@ SceneObject* BuildMenuTile(const MenuTileShared& shared, SceneObject* row, std::
   kit.Picture(kit.Child(tile, "Icon", {0, L::ICON_Y}),
               engine::Engine::Current().Resources().LoadTexture(MenuTileIconPath(cardSetId)),
               {L::ICON_SIZE, L::ICON_SIZE}, 12);
+  if (CardSetInfo(cardSetId).isDemoCardset) AddFullVersionBadge(kit, tile);
   toolkit::Label* name = kit.Text(kit.Child(tile, "Name", {0, L::NAME_Y}), L::NAME_FONT);
   name->SetLineWidth(L::NAME_BOX.x);
   name->SetFitSize(L::NAME_BOX);

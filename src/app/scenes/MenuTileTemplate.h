@@ -1,7 +1,8 @@
 #pragma once
 // One card-set tile of the main menu: a framed picture of the set ("<set>/Images/icon"), its
 // localized name, its little stars, a press animation that scales the tile, and the tap area
-// that forwards drags to the menu camera. The object is named after the card-set id.
+// that forwards drags to the menu camera; a set that the running edition only previews wears a
+// "full version" badge. The object is named after the card-set id.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +32,13 @@ struct MenuTileLook {
   static constexpr float NAME_FONT = 50;
   static constexpr engine::Vector2 NAME_BOX{SIZE.x - 30, 150};  // two lines
   static constexpr float STARS_Y = -190;  // the stars' row sits 100 below this
+  // The badge of a set that the free edition only previews: a lock on the picture's corner
+  // and "Full version" across the picture's foot.
+  static constexpr engine::Vector2 LOCK_OFFSET{170, 285};
+  static constexpr float LOCK_SIZE = 112;
+  static constexpr float RIBBON_Y = -38;
+  static constexpr engine::Vector2 RIBBON_SIZE{380, 66};
+  static constexpr float RIBBON_FONT = 40;
   static constexpr float PRESSED_SCALE = 0.92f;
   static constexpr float PRESS_SECS = 0.12f;
 };

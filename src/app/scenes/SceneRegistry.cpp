@@ -1,6 +1,7 @@
 #include "app/scenes/SceneRegistry.h"
 
 #include "app/navigation/Levels.h"
+#include "app/scenes/ExamScene.h"
 #include "app/scenes/GalleryScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/SettingsScene.h"
@@ -12,6 +13,7 @@ namespace app {
 void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(Levels::MainMenu, "MainMenu", BuildMainMenuScene);
   engine.RegisterScene(Levels::StudyCards, "StudyCards", BuildStudyScene);
+  engine.RegisterScene(Levels::Exam, "Exam", BuildExamScene);
   engine.RegisterScene(Levels::Settings, "Settings", BuildSettingsScene);
   engine.RegisterScene(GALLERY_SCENE_INDEX, "Gallery", BuildGalleryScene);
 }

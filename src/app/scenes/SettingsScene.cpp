@@ -46,15 +46,15 @@ struct SettingsLayout {
   // The switches, on the canvas (canvas units, as UI units), from the top of the design height
   // down: the column of rows grows with the rows, and the language choice follows below it. The
   // column keeps to the middle of a screen taller than the design height.
-  static constexpr float ROWS_TOP = 260;  // centre of the first row below the design top
-  static constexpr float ROW_STEP = 136;
-  static constexpr Vector2 ROW_SIZE{1240, 122};  // room for a caption of two lines
+  static constexpr float ROWS_TOP = 270;  // centre of the first row below the design top
+  static constexpr float ROW_STEP = 118;
+  static constexpr Vector2 ROW_SIZE{1240, 106};  // a caption of one line (a longer one shrinks)
   static constexpr Vector2 SWITCH_SIZE{192, 96};  // the atlas art's 2:1
   static constexpr float KNOB_SIZE = 78;
   static constexpr float ROW_FONT = 46;
   static constexpr engine::Color ROW_PANEL{1, 1, 1, 0.8f};
   // The flags, on the HUD (UI units), below the last row.
-  static constexpr float LANGUAGE_CAPTION_GAP = 122;  // from the last row's centre
+  static constexpr float LANGUAGE_CAPTION_GAP = 116;  // from the last row's centre
   static constexpr float LANGUAGE_FONT = 56;
   static constexpr float FLAGS_GAP = 130;  // from the caption's centre
   static constexpr float FLAG_STEP = 190;
@@ -78,6 +78,7 @@ constexpr SwitchRow SWITCHES[] = {
     {"switchCapitalLetters", "SETTING_CAPITAL_LETTERS", Setting::CapitalLetters},
     {"switchLongTapExamExit", "SETTING_LONG_TAP_EXAM_EXIT", Setting::LongTapExamExit},
     {"switchRandomCardOrder", "SETTING_RANDOM_CARD_ORDER", Setting::RandomCardOrder},
+    {"switchLongTapToChangeLanguage", "SETTING_LONG_TAP_SETTINGS", Setting::LongTapToChangeLanguage},
 };
 
 // A canvas picture of an atlas sprite.

@@ -12,6 +12,7 @@ int DefaultInt(std::string_view, int defaultValue) { return defaultValue; }
 std::optional<bool> AppSettings::capitalLetters;
 std::optional<bool> AppSettings::longTapExamExit;
 std::optional<bool> AppSettings::randomCardOrder;
+std::optional<bool> AppSettings::longTapToChangeLanguage;
 std::optional<bool> AppSettings::_isDebugTestDevice;
 AppSettings::RemoteBoolReader AppSettings::_remoteBool = DefaultBool;
 AppSettings::RemoteIntReader AppSettings::_remoteInt = DefaultInt;
@@ -22,6 +23,12 @@ bool AppSettings::LongTapExamExit() { return MyPP::GetBoolValue("LongTapExamExit
 void AppSettings::SetLongTapExamExit(bool value) { MyPP::SetBoolValue("LongTapExamExit", longTapExamExit, value); }
 bool AppSettings::RandomCardOrder() { return MyPP::GetBoolValue("RandomCardOrder", randomCardOrder, false); }
 void AppSettings::SetRandomCardOrder(bool value) { MyPP::SetBoolValue("RandomCardOrder", randomCardOrder, value); }
+bool AppSettings::LongTapToChangeLanguage() {
+  return MyPP::GetBoolValue("LongTapToChangeLanguage", longTapToChangeLanguage, false);
+}
+void AppSettings::SetLongTapToChangeLanguage(bool value) {
+  MyPP::SetBoolValue("LongTapToChangeLanguage", longTapToChangeLanguage, value);
+}
 bool AppSettings::IsDebugTestDevice() { return MyPP::GetBoolValue("IsDebugTestDevice", _isDebugTestDevice, false); }
 void AppSettings::SetIsDebugTestDevice(bool value) {
   MyPP::SetBoolValue("IsDebugTestDevice", _isDebugTestDevice, value);
@@ -42,6 +49,7 @@ void AppSettings::ResetForTests() {
   capitalLetters.reset();
   longTapExamExit.reset();
   randomCardOrder.reset();
+  longTapToChangeLanguage.reset();
   _isDebugTestDevice.reset();
   SetRemoteReaders(nullptr, nullptr);
 }

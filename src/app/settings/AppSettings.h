@@ -19,6 +19,9 @@ class AppSettings {
   static void SetLongTapExamExit(bool value);
   static bool RandomCardOrder();
   static void SetRandomCardOrder(bool value);
+  // The child lock of the settings: only a long press on the main menu's flag opens them.
+  static bool LongTapToChangeLanguage();
+  static void SetLongTapToChangeLanguage(bool value);
   static bool IsDebugTestDevice();
   static void SetIsDebugTestDevice(bool value);
 
@@ -38,6 +41,7 @@ class AppSettings {
   static std::optional<bool> capitalLetters;
   static std::optional<bool> longTapExamExit;
   static std::optional<bool> randomCardOrder;
+  static std::optional<bool> longTapToChangeLanguage;
   static std::optional<bool> _isDebugTestDevice;
   static RemoteBoolReader _remoteBool;
   static RemoteIntReader _remoteInt;

@@ -21,7 +21,7 @@ struct RemoteState {
   double fetchIntervalSecs = services::RemoteConfigSettings{}.minimumFetchIntervalSecs;
   std::unique_ptr<RemoteConfigService> service;
   bool isFirstStart = true;
-  ChangeEvent onUpdated;
+  engine::Event<> onUpdated;
 };
 
 RemoteState& State() {
@@ -81,7 +81,7 @@ void SetRemoteConfigFetchIntervalSecs(double secs) { State().fetchIntervalSecs =
 long CurrentThreadNumber() { return static_cast<long>(::gettid()); }
 
 bool FBARemoteConfig::IsFirstStart() { return State().isFirstStart; }
-ChangeEvent& FBARemoteConfig::OnRemoteSettingsUpdated() { return State().onUpdated; }
+engine::Event<>& FBARemoteConfig::OnRemoteSettingsUpdated() { return State().onUpdated; }
 
 RemoteConfigService& FBARemoteConfig::Service() {
   RemoteState& state = State();
@@ -125,6 +125,9 @@ void FBARemoteConfig::Awake() {
   RemoteState& state = State();
   if (!state.isFirstStart) return;
   state.isFirstStart = false;
+  // The wait for the fetch lives on this component: kept across scene loads, so that the notice
+  // of fresh values comes also when the child has left the first screen before they arrived.
+  Owner().DontDestroyOnLoad();
   Service().SetDefaults({});
   Fetch();
 }

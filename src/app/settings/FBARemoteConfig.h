@@ -1,8 +1,9 @@
 #pragma once
 // Remote values. The first FBARemoteConfig component of the process starts the one fetch from
 // the remote-configuration service and, once fresh values have arrived, raises
-// OnRemoteSettingsUpdated on the main thread. The static readers answer a server value, or the
-// caller's default (with a log line) when there is none or it does not parse.
+// OnRemoteSettingsUpdated on the main thread; its object survives scene loads. The static
+// readers answer a server value, or the caller's default (with a log line) when there is none
+// or it does not parse.
 //
 // The fetch completes on a worker thread; its handler touches only the service, the log and
 // the component's completion flag, which the component's wait polls once per frame.
@@ -11,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/localization/ChangeEvent.h"
+#include "engine/Event.h"
 #include "engine/Component.h"
 #include "services/RemoteConfigService.h"
 
@@ -29,7 +30,7 @@ class FBARemoteConfig : public engine::Component {
   static constexpr std::string_view CACHE_FILE = "remote_config.json";
 
   static bool IsFirstStart();
-  static ChangeEvent& OnRemoteSettingsUpdated();
+  static engine::Event<>& OnRemoteSettingsUpdated();
 
   static bool HasRemoteKey(std::string_view key);
   static int GetInt(std::string_view key, int defaultValue, bool showError = SHOW_ERROR_DEFAULT);

@@ -9,6 +9,7 @@
 #include "app/analytics/AM.h"
 #include "app/content/CardSetInfo.h"
 #include "app/content/MyUtils.h"
+#include "app/exam/Exam.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
 #include "app/settings/AppSettings.h"
@@ -66,6 +67,11 @@ bool CardSelector::IsCardLoaded(int index) const {
   return card && card->isLoaded;
 }
 
+bool CardSelector::NeedsLoad(int index) const {
+  const StudyCard* card = CardAt(index);
+  return card && !card->isLoaded && !card->LoadFailed();
+}
+
 int CardSelector::LoadedCardCount() const {
   return static_cast<int>(std::count_if(studyCards.begin(), studyCards.end(),
                                         [](const engine::Handle<StudyCard>& c) { return c && c->isLoaded; }));
@@ -101,6 +107,7 @@ void CardSelector::Awake() {
 void CardSelector::LoadCards() {
   const std::string id = Params::Get<std::string>("CardSet");
   currentCardSetInfo = std::make_unique<CardSetInfo>(id);
+  _examAvailable = Exam::IsExamAvailable(*currentCardSetInfo);
   engine::Log::Info("LoadCards(" + id + ")");
   if (currentCardSetInfo->isDemoCardset) {
     HideInstant(buttonQuestion);
@@ -118,7 +125,7 @@ void CardSelector::LoadCards() {
         return;
       }
   } else {
-    ShowHide(buttonQuestion, true);
+    ShowHide(buttonQuestion, _examAvailable);
     ShowHide(buttonSlideShowSmall, true);
     HideInstant(buttonCloseAd);
   }
@@ -263,7 +270,7 @@ std::pair<int, int> CardSelector::ImageWindow(int cvci, bool forward, int forwar
 bool CardSelector::CleanupUnused(int idxLeft, int idxRight) {
   bool any = false;
   for (const auto& card : studyCards)
-    if (card && card->isLoaded && (card->index < idxLeft || card->index > idxRight)) {
+    if (card && (card->isLoaded || card->LoadFailed()) && (card->index < idxLeft || card->index > idxRight)) {
       card->UnLoad();
       any = true;
     }
@@ -281,11 +288,11 @@ void CardSelector::LoadUnloadImages(int cvci) {
   // At most one picture per frame: the centred card first, then its neighbour on the side the
   // view leans to.
   bool loaded = false;
-  if (a == 0 && !IsCardLoaded(cvci))
+  if (a == 0 && NeedsLoad(cvci))
     loaded = LoadCard(cvci);
   else if (a >= 0) {
-    if (CardAt(cvci + 1) && !IsCardLoaded(cvci + 1)) loaded = LoadCard(cvci + 1);
-  } else if (CardAt(cvci - 1) && !IsCardLoaded(cvci - 1)) {
+    if (NeedsLoad(cvci + 1)) loaded = LoadCard(cvci + 1);
+  } else if (NeedsLoad(cvci - 1)) {
     loaded = LoadCard(cvci - 1);
   }
 
@@ -300,13 +307,13 @@ void CardSelector::LoadUnloadImages(int cvci) {
       CleanupUnused(idxLeft, idxRight);
       bool preloaded = false;
       for (int i = cvci + 1; i <= idxRight; ++i)
-        if (!IsCardLoaded(i)) {
+        if (NeedsLoad(i)) {
           preloaded = LoadCard(i);
           break;
         }
       if (!preloaded)
         for (int i = cvci - 1; i >= idxLeft; --i)
-          if (!IsCardLoaded(i)) {
+          if (NeedsLoad(i)) {
             preloaded = LoadCard(i);
             break;
           }
@@ -349,14 +356,14 @@ void CardSelector::UpdatePrevNextButtons(int cvci, int offset, bool e, bool f) {
 void CardSelector::UpdateExamButton(int cvci, int offset) {
   const StudyCard* card = CardAt(cvci);
   if (card && card->isExamCard && std::abs(offset) <= BUTTONS_OFFSET) {
-    ShowHide(buttonExam, true);
+    ShowHide(buttonExam, _examAvailable);
     ShowHide(buttonQuestion, false);
     ShowHide(buttonSlideShowSmall, false);
-    PlayButtonExamSound();
+    if (_examAvailable) PlayButtonExamSound();
   } else if (std::abs(offset) >= LEAVE_EXAM_CARD_OFFSET) {
     ShowHide(buttonExam, false);
     ShowHide(buttonSlideShowConfirm, false);
-    ShowHide(buttonQuestion, !IsDemoSet());
+    ShowHide(buttonQuestion, !IsDemoSet() && _examAvailable);
     ShowHide(buttonSlideShowSmall, !IsDemoSet());
   }
 }

@@ -140,6 +140,8 @@ class CardSelector : public engine::Component {
   StudyCard* CardAt(int index) const;
   int CardCount() const { return static_cast<int>(studyCards.size()); }
   bool IsCardLoaded(int index) const;
+  // A card there that is not loaded and whose load has not failed in this visit.
+  bool NeedsLoad(int index) const;
   bool LoadCard(int index);
   void UpdatePrevNextButtons(int cvci, int offset, bool e, bool f);
   void UpdateExamButton(int cvci, int offset);
@@ -150,6 +152,7 @@ class CardSelector : public engine::Component {
 
   engine::Handle<MyLabel> _label;
   int _playCardIdleVar = 20;
+  bool _examAvailable = false;  // the set has enough cards in this language for the exam
 };
 
 }  // namespace app

@@ -52,13 +52,16 @@ void CardSelector::PlayButtonExamSound() {
 }
 
 void CardSelector::OnShowExamButton() {
+  if (!_examAvailable) return;
   buttonExamClicked = false;
   if (buttonExam) buttonExam->ShowButtonTimeout(EXAM_OFFER_SECS);
   if (buttonSlideShowConfirm) buttonSlideShowConfirm->HideInstant();
   PlayButtonExamSound();
 }
 
-void CardSelector::OnButtonExamClick() { StartSequence(_ButtonExamClick()); }
+void CardSelector::OnButtonExamClick() {
+  if (_examAvailable) StartSequence(_ButtonExamClick());
+}
 
 engine::Sequence CardSelector::_ButtonExamClick() {
   buttonExamClicked = true;

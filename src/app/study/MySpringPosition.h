@@ -1,50 +1,32 @@
 #pragma once
-// Moves its object towards `target` with the toolkit's spring step and stops within 0.1 % of
-// the distance it had when it began. In world space its per-frame step can be limited
-// (`speedStartLimit`, per axis) and the limit can rise towards the free spring speed over
+// The study camera's spring: the toolkit's spring whose per-frame step in world space can be
+// limited (`speedStartLimit`, per axis), the limit rising towards the free spring speed over
 // `increaseSpeedTimeSecs`: a flicked row then glides into place at the finger's speed instead
-// of jumping. On arrival it snaps to the target, disables itself and reports (a report may begin
-// the next spring at once).
-#include <functional>
-#include <string>
-
-#include "engine/Lifetime.h"
+// of jumping.
 #include "engine/math/Vector2.h"
-#include "engine/math/Vector3.h"
-#include "toolkit/RealTimeComponent.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "toolkit/SpringPosition.h"
 
 namespace app {
 
-class MySpringPosition : public toolkit::RealTimeComponent {
+class MySpringPosition : public toolkit::SpringPosition {
  public:
-  engine::Vector3 target{0, 0, 0};
-  float strength = 10;
-  bool worldSpace = false;
-  bool ignoreTimeScale = false;
-  engine::Handle<engine::SceneObject> eventReceiver;
-  std::string callWhenFinished;  // method called by name on eventReceiver, with this spring
-  std::function<void(MySpringPosition&)> onFinished;
   engine::Vector2 speedStartLimit{0, 0};  // (0, 0): no limit
   float increaseSpeedTimeSecs = 0;
-  float mThreshold = 0;  // arrival distance; 0: measured on the next step
 
-  // Takes or adds the spring of `object`, aims it at `pos` and enables it; the limit and the
-  // callback are cleared, the arrival threshold is measured anew when it was idle.
-  static MySpringPosition* Begin(engine::SceneObject* object, const engine::Vector3& pos, float strength);
+  // Takes or adds the spring of `object` and aims it at `pos`; the limit and the callback are
+  // cleared, the arrival threshold is measured anew when it was idle.
+  static MySpringPosition* Begin(engine::SceneObject* object, const engine::Vector3& pos, float strength) {
+    return SpringPosition::Begin<MySpringPosition>(object, pos, strength);
+  }
 
   std::string_view TypeName() const override { return "MySpringPosition"; }
 
  protected:
-  void OnEnable() override { ResetRealTime(); }
-  void Update() override;
+  void Aim(const engine::Vector3& position, float newStrength) override;
+  engine::Vector3 Step(const engine::Vector3& position, float dt) override;
 
  private:
-  engine::Vector3 Position() const;
-  void SetPosition(const engine::Vector3& position);
+  friend class toolkit::SpringPosition;  // Begin<MySpringPosition> aims it
 };
 
 }  // namespace app

@@ -75,7 +75,7 @@ engine::AudioSource* StudyCard::AudioSrc() {
 }
 
 bool StudyCard::Load() {
-  if (!CheckImage() || isLoaded || !info) return isLoaded;
+  if (!CheckImage() || isLoaded || _loadFailed || !info) return isLoaded;
   engine::Log::Info("Loading Card: " + Owner().Name() + " resNameImage=" + info->resNameImageSound());
   const float startTime = engine::Time::RealtimeSinceStartup();
   DisplayErrorSign(false);
@@ -110,6 +110,7 @@ bool StudyCard::Load() {
     ApplyAspectFactor(imageScale);
   } else {
     engine::Log::Error("ERROR LOADING: " + Owner().Name());
+    _loadFailed = true;
   }
   return isLoaded;
 }
@@ -142,6 +143,7 @@ void StudyCard::ReleaseSound(std::shared_ptr<engine::AudioClip>& clip) {
 
 void StudyCard::UnLoad() {
   isLoaded = false;
+  _loadFailed = false;
   ReleaseSound(nameSound);
   ReleaseSound(animalSound);
   ReleaseSound(questionSound);
@@ -152,11 +154,22 @@ void StudyCard::UnLoad() {
   DisplayErrorSign(false);
 }
 
+engine::Vector2 StudyCard::FrameSize() const {
+  if (frameSize.x > 0 && frameSize.y > 0) return frameSize;
+  const float adj = toolkit::UiRoot::GetPixelSizeAdjustment(&Owner());
+  return {adj * static_cast<float>(engine::Screen::Width()), adj * static_cast<float>(engine::Screen::Height())};
+}
+
+float StudyCard::FrameAspect() const {
+  if (frameSize.x > 0 && frameSize.y > 0) return frameSize.x / frameSize.y;
+  const int height = engine::Screen::Height();
+  return height == 0 ? 4.0f / 3.0f : static_cast<float>(engine::Screen::Width()) / static_cast<float>(height);
+}
+
 void StudyCard::ApplyFullScreen() {
   if (!CheckImage()) return;
-  const float adj = toolkit::UiRoot::GetPixelSizeAdjustment(&Owner());
-  image->GetTransform().SetLocalScale(
-      {adj * static_cast<float>(engine::Screen::Width()), adj * static_cast<float>(engine::Screen::Height()), 1});
+  const engine::Vector2 frame = FrameSize();
+  image->GetTransform().SetLocalScale({frame.x, frame.y, 1});
   ApplyAspectFactor(imageScale);
 }
 
@@ -171,8 +184,7 @@ void StudyCard::ApplyAspectFactor(float scale) {
   framing.textureAspect = texture.Height() > 0 ? static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()) : 1;
   // Square textures are stored stretched; the table keeps the picture's real aspect.
   if (framing.textureAspect == 1) framing.textureAspect = ImageAspects::Get(imgPath);
-  const int height = engine::Screen::Height();
-  framing.screenAspect = height == 0 ? 4.0f / 3.0f : static_cast<float>(engine::Screen::Width()) / static_cast<float>(height);
+  framing.screenAspect = FrameAspect();
   framing.imageCenter = info->imageCenter;
   framing.scaleFactor = scaleFactor;
   framing.scale = scale;

@@ -1,6 +1,7 @@
 #pragma once
 // One full-screen picture card: the picture widget "Image", an optional error sign "NoSign", an
 // engine animation, and the audio source of a parent object shared by all cards of a screen.
+// A screen that shows several cards at once gives each card a frame of its own (frameSize).
 // It loads its media on demand from the resource paths of its card record, frames the picture
 // to the screen (cropped, never distorted, up to the widest frame aspect), plays the card
 // (spoken name, a short pause, the animal's sound) with an attention animation, plays quiz
@@ -12,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Sequence.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -45,18 +47,26 @@ class StudyCard : public engine::Component {
   bool uniQuestion = false;
   std::string imgPath;
   bool disableCardPlay = false;
+  // The picture's frame in UI units; (0, 0): the whole screen. The picture fills its frame and is
+  // framed to the frame's shape.
+  engine::Vector2 frameSize{0, 0};
   engine::Handle<toolkit::TextureWidget> image, noSignImage;
 
   // resName of the card whose play sequence started last (process-wide).
   static std::string& currentPlayingCardName();
 
-  // Loads sounds and picture; returns isLoaded.
+  // Loads sounds and picture; returns isLoaded. A load that failed is not tried again until
+  // UnLoad (the card's next visit), so that an owner calling it every frame costs nothing.
   bool Load();
   void UnLoad();
+  bool LoadFailed() const { return _loadFailed; }
   // Finds the picture and error-sign widgets; true when the picture widget exists.
   bool CheckImage();
-  // Sizes the picture widget to the screen, then frames it.
+  // Sizes the picture widget to its frame (the screen unless frameSize is set), then frames it.
   void ApplyFullScreen();
+  // The frame in UI units, and its width / height (4/3 on a screen without height).
+  engine::Vector2 FrameSize() const;
+  float FrameAspect() const;
   void ApplyAspectFactor() { ApplyAspectFactor(imageScale); }
   void ApplyAspectFactor(float scale);
   // Spoken name, then (after a pause) the animal sound, with the default animation.
@@ -94,6 +104,7 @@ class StudyCard : public engine::Component {
   engine::Handle<engine::AudioSource> _audioSrc;
   bool _isAudioPlaying = false;
   bool _stopPlayAnimalSound = false;
+  bool _loadFailed = false;
 };
 
 }  // namespace app

@@ -19,16 +19,13 @@ void AspectButtonPanelSizeChange::Start() {
     if (!resizeEvent) resizeEvent = canvasObject.AddComponent<OnRectTransformResizeEvent>();
     _resizeEvent = resizeEvent;
     engine::Handle<AspectButtonPanelSizeChange> self(this);
-    _listenerId = resizeEvent->onRectTransformResize.AddListener([self] {
+    _subscription = resizeEvent->onRectTransformResize.Subscribe([self] {
       if (self) self->ApplyScalePos();
     });
   }
   ApplyScalePos();
 }
 
-void AspectButtonPanelSizeChange::OnDestroy() {
-  if (_resizeEvent) _resizeEvent->onRectTransformResize.RemoveListener(_listenerId);
-}
 
 float AspectButtonPanelSizeChange::Shift() const {
   if (!canvas) return xShift_iPad;

@@ -5,6 +5,7 @@
 // when the shift changes.
 #include <string_view>
 
+#include "engine/Event.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 
@@ -37,11 +38,10 @@ class AspectButtonPanelSizeChange : public engine::Component {
  protected:
   void Start() override;
   void LateUpdate() override;
-  void OnDestroy() override;
 
  private:
   engine::Handle<OnRectTransformResizeEvent> _resizeEvent;
-  int _listenerId = 0;
+  engine::Subscription _subscription;  // ends with this component
 };
 
 }  // namespace app

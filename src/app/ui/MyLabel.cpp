@@ -29,14 +29,23 @@ std::optional<std::string> MyLabel::Text() const {
 }
 
 void MyLabel::SetText(std::string_view text) {
-  if (uiLabel) uiLabel->SetText(std::string(text));
+  if (!uiLabel) return;
+  uiLabel->SetText(std::string(text));
+  FitToScreenWidth();
+}
+
+float MyLabel::ScreenWidthUnits() const {
+  return static_cast<float>(engine::Screen::Width()) * toolkit::UiRoot::GetPixelSizeAdjustment(&uiLabel->Owner());
 }
 
 void MyLabel::ApplyScreenWidthPercent() {
   if (!uiLabel || lineWidthScreenPercent <= 0.01f) return;
-  const float screenWidthUnits =
-      static_cast<float>(engine::Screen::Width()) * toolkit::UiRoot::GetPixelSizeAdjustment(&uiLabel->Owner());
-  uiLabel->SetLineWidth(std::trunc(lineWidthScreenPercent * screenWidthUnits));
+  uiLabel->SetLineWidth(std::trunc(lineWidthScreenPercent * ScreenWidthUnits()));
+}
+
+void MyLabel::FitToScreenWidth() {
+  if (!uiLabel || maxWidthScreenPercent <= 0.01f) return;
+  uiLabel->SetFitSize({std::trunc(maxWidthScreenPercent * ScreenWidthUnits()), uiLabel->FitSize().y});
 }
 
 void MyLabel::ShowHide(bool doVisible) {

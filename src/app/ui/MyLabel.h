@@ -20,6 +20,9 @@ class MyLabel : public engine::Component {
   float hideDelay = 0.2f;
   float alfa = 1;
   float lineWidthScreenPercent = 0;  // fraction of the screen width (0.8 = 80 %); 0: not used
+  // The widest a text may be, as a fraction of the screen width: the label's fit width (a longer
+  // text is shown with a smaller font, toolkit::Label::SetFitSize); 0: not used.
+  float maxWidthScreenPercent = 0;
   engine::Handle<toolkit::Label> uiLabel;  // the label on the same object when not set
   bool mVisible = false;
 
@@ -33,6 +36,8 @@ class MyLabel : public engine::Component {
   void HideInstant();
   // Line width = lineWidthScreenPercent x screen width in UI units (whole units).
   void ApplyScreenWidthPercent();
+  // Fit width = maxWidthScreenPercent x screen width in UI units (whole units).
+  void FitToScreenWidth();
 
   std::string_view TypeName() const override { return "MyLabel"; }
 
@@ -42,6 +47,7 @@ class MyLabel : public engine::Component {
 
  private:
   void RequireLabel();
+  float ScreenWidthUnits() const;
 };
 
 }  // namespace app

@@ -8,13 +8,10 @@ namespace app {
 void OnRectTransformResizeEvent::Awake() {
   _rect = &canvas::GetOrAddRect(Owner());
   engine::Handle<OnRectTransformResizeEvent> self(this);
-  _listenerId = _rect->onResize.AddListener([self] {
+  _subscription = _rect->onResize.Subscribe([self] {
     if (self) self->onRectTransformResize.Invoke();
   });
 }
 
-void OnRectTransformResizeEvent::OnDestroy() {
-  if (_rect) _rect->onResize.RemoveListener(_listenerId);
-}
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // canvas reports it after its layout pass).
 #include <string_view>
 
+#include "engine/Event.h"
 #include "canvas/Event.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
@@ -21,11 +22,10 @@ class OnRectTransformResizeEvent : public engine::Component {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   engine::Handle<canvas::RectTransform> _rect;
-  int _listenerId = 0;
+  engine::Subscription _subscription;  // ends with this component
 };
 
 }  // namespace app

@@ -10,13 +10,10 @@ void SetImageHintOnOff::Start() {
   if (!toggle) toggle = GetComponent<canvas::Toggle>();
   if (!toggle) return;
   engine::Handle<SetImageHintOnOff> self(this);
-  _listenerId = toggle->onValueChanged.AddListener([self](bool) {
+  _subscription = toggle->onValueChanged.Subscribe([self](bool) {
     if (self && self->toggleSound) MyUtils::PlayClip(self->toggleSound, false);
   });
 }
 
-void SetImageHintOnOff::OnDestroy() {
-  if (toggle && _listenerId) toggle->onValueChanged.RemoveListener(_listenerId);
-}
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Event.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 
@@ -24,10 +25,9 @@ class SetImageHintOnOff : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
-  int _listenerId = 0;
+  engine::Subscription _subscription;  // ends with this component
 };
 
 }  // namespace app

@@ -23,6 +23,7 @@ std::optional<bool> ReadSetting(SettingsOnOff::SettingsValues value) {
     case V::CapitalLetters: return AppSettings::CapitalLetters();
     case V::LongTapExamExit: return AppSettings::LongTapExamExit();
     case V::RandomCardOrder: return AppSettings::RandomCardOrder();
+    case V::LongTapToChangeLanguage: return AppSettings::LongTapToChangeLanguage();
   }
   LogInvalid(value);
   return std::nullopt;
@@ -34,6 +35,7 @@ void WriteSetting(SettingsOnOff::SettingsValues value, bool on) {
     case V::CapitalLetters: AppSettings::SetCapitalLetters(on); return;
     case V::LongTapExamExit: AppSettings::SetLongTapExamExit(on); return;
     case V::RandomCardOrder: AppSettings::SetRandomCardOrder(on); return;
+    case V::LongTapToChangeLanguage: AppSettings::SetLongTapToChangeLanguage(on); return;
   }
   LogInvalid(value);
 }
@@ -46,14 +48,11 @@ void SettingsOnOff::Start() {
   if (const auto stored = ReadSetting(settingsValue)) toggle->SetIsOn(*stored);
   // Subscribed only now, so that showing the stored state writes nothing.
   engine::Handle<SettingsOnOff> self(this);
-  _listenerId = toggle->onValueChanged.AddListener([self](bool isOn) {
+  _subscription = toggle->onValueChanged.Subscribe([self](bool isOn) {
     if (self) self->OnToggleChanged(isOn);
   });
 }
 
-void SettingsOnOff::OnDestroy() {
-  if (toggle && _listenerId) toggle->onValueChanged.RemoveListener(_listenerId);
-}
 
 void SettingsOnOff::OnToggleChanged(bool isOn) {
   if (toggleSound) MyUtils::PlayClip(toggleSound, false);

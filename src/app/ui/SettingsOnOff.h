@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/Event.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 
@@ -18,7 +19,12 @@ namespace app {
 
 class SettingsOnOff : public engine::Component {
  public:
-  enum class SettingsValues { CapitalLetters = 0, LongTapExamExit = 1, RandomCardOrder = 2 };
+  enum class SettingsValues {
+    CapitalLetters = 0,
+    LongTapExamExit = 1,
+    RandomCardOrder = 2,
+    LongTapToChangeLanguage = 3,  // the settings lock
+  };
 
   engine::Handle<canvas::Toggle> toggle;  // the toggle on the same object
   std::shared_ptr<engine::AudioClip> toggleSound;
@@ -28,11 +34,10 @@ class SettingsOnOff : public engine::Component {
 
  protected:
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void OnToggleChanged(bool isOn);
-  int _listenerId = 0;
+  engine::Subscription _subscription;  // ends with this component
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The platform of headless runs: no window and no display. Its screen size is set (and changed
-// by scripts); its events are whatever was queued since the last frame; links are not opened.
+// by scripts); its events are whatever was queued since the last frame; links are not opened;
+// fullscreen is only recorded.
 #include <functional>
 #include <vector>
 
@@ -29,12 +30,15 @@ class HeadlessPlatform final : public engine::Platform {
   bool OpenUrl(std::string_view) override { return true; }
   std::string OperatingSystem() const override;
   bool QuitRequested() const override { return _quit; }
+  void SetFullscreen(bool on) override { _fullscreen = on; }
+  bool IsFullscreen() const override { return _fullscreen; }
 
  private:
   engine::Vector2 _sizePx;
   std::vector<Event> _queue;
   int _sleepTimeout = -2;
   bool _quit = false;
+  bool _fullscreen = false;
 };
 
 }  // namespace backend

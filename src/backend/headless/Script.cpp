@@ -11,12 +11,16 @@ namespace {
 
 using Kind = ScriptCommand::Kind;
 constexpr int MAX_SCREEN_PX = 16384;
+// Far beyond any screen or run: a number past these is a slip (it would overflow the frame
+// count or the pixel arithmetic).
+constexpr double MAX_COORDINATE_PX = 1000000;
+constexpr double MAX_SECONDS = 10000000;  // about 116 days
 
 const std::map<std::string_view, Kind>& Commands() {
   static const std::map<std::string_view, Kind> commands{
       {"wait", Kind::Wait},     {"frames", Kind::Frames}, {"tap", Kind::Tap},       {"press", Kind::Press},
       {"release", Kind::Release}, {"move", Kind::Move},   {"drag", Kind::Drag},     {"hold", Kind::Hold},
-      {"key", Kind::KeyBack},   {"type", Kind::Type},     {"resize", Kind::Resize}, {"screenshot", Kind::Screenshot},
+      {"key", Kind::Key},       {"type", Kind::Type},     {"resize", Kind::Resize}, {"screenshot", Kind::Screenshot},
       {"quit", Kind::Quit}};
   return commands;
 }
@@ -77,8 +81,11 @@ class LineParser {
         if (_args.size() != 5) return Needs("X1 Y1 X2 Y2 SECONDS");
         auto x1 = Number(_args[0]), y1 = Number(_args[1]), x2 = Number(_args[2]), y2 = Number(_args[3]);
         if (!x1 || !y1 || !x2 || !y2) return Needs("X1 Y1 X2 Y2 SECONDS (numbers)");
-        c.target.pointPx = engine::Vector2{static_cast<float>(*x1), static_cast<float>(*y1)};
-        c.toPx = {static_cast<float>(*x2), static_cast<float>(*y2)};
+        engine::Vector2 from, to;
+        if (auto bad = Point(_args[0], _args[1], from)) return bad;
+        if (auto bad = Point(_args[2], _args[3], to)) return bad;
+        c.target.pointPx = from;
+        c.toPx = to;
         return Seconds(_args[4], c.seconds);
       }
       case Kind::Hold: {
@@ -87,8 +94,10 @@ class LineParser {
         c.target.name = std::string(engine::Trim(_rest.substr(0, static_cast<size_t>(seconds.data() - _rest.data()))));
         return Seconds(seconds, c.seconds);
       }
-      case Kind::KeyBack:
-        if (_args.size() != 1 || _args[0] != "back") return std::string("'key' knows only 'key back'");
+      case Kind::Key:
+        if (_args.size() == 1 && _args[0] == "back") c.key = engine::KeyCode::Escape;
+        if (_args.size() == 1 && _args[0] == "f11") c.key = engine::KeyCode::F11;
+        if (c.key == engine::KeyCode::None) return std::string("'key' knows only 'key back' and 'key f11'");
         return std::nullopt;
       case Kind::Type:
       case Kind::Screenshot:
@@ -116,9 +125,23 @@ class LineParser {
   std::optional<std::string> Seconds(std::string_view word, double& out) const {
     auto value = Number(word);
     if (!value || *value < 0) return "bad SECONDS '" + std::string(word) + "' (a number, 0 or more)";
+    if (*value > MAX_SECONDS) return "bad SECONDS '" + std::string(word) + "' (at most " + Whole(MAX_SECONDS) + ")";
     out = *value;
     return std::nullopt;
   }
+
+  // Two numbers of pixels, or why one of them is out of range.
+  static std::optional<std::string> Point(std::string_view xWord, std::string_view yWord, engine::Vector2& out) {
+    const double x = *Number(xWord), y = *Number(yWord);
+    for (const auto& [value, word] : {std::pair{x, xWord}, std::pair{y, yWord}})
+      if (std::fabs(value) > MAX_COORDINATE_PX)
+        return "bad coordinate '" + std::string(word) + "' (pixels from -" + Whole(MAX_COORDINATE_PX) + " to " +
+               Whole(MAX_COORDINATE_PX) + ")";
+    out = {static_cast<float>(x), static_cast<float>(y)};
+    return std::nullopt;
+  }
+
+  static std::string Whole(double value) { return std::to_string(static_cast<long long>(value)); }
 
   // X Y when the first word is a number, else the whole rest of the line is a NAME.
   std::optional<std::string> Target(ScriptTarget& target) const {
@@ -130,7 +153,9 @@ class LineParser {
     }
     auto y = _args.size() == 2 ? Number(_args[1]) : std::nullopt;
     if (!y) return Needs("X Y (two numbers) or NAME");
-    target.pointPx = engine::Vector2{static_cast<float>(*x), static_cast<float>(*y)};
+    engine::Vector2 point;
+    if (auto bad = Point(_args[0], _args[1], point)) return bad;
+    target.pointPx = point;
     return std::nullopt;
   }
 

@@ -6,7 +6,7 @@
 //   wait SECONDS            frames N                 tap X Y | tap NAME
 //   press X Y|NAME          release X Y|NAME         move X Y|NAME
 //   drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
-//   key back                type TEXT                resize W H
+//   key back|f11            type TEXT                resize W H
 //   screenshot FILE         quit
 //
 // NAME is an object's name or the end of its path ("Menu/AnimalsHome"); it is looked up when the
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Input.h"
 #include "engine/math/Vector2.h"
 
 namespace backend {
@@ -28,7 +29,7 @@ struct ScriptTarget {
 };
 
 struct ScriptCommand {
-  enum class Kind { Wait, Frames, Tap, Press, Release, Move, Drag, Hold, KeyBack, Type, Resize, Screenshot, Quit };
+  enum class Kind { Wait, Frames, Tap, Press, Release, Move, Drag, Hold, Key, Type, Resize, Screenshot, Quit };
   Kind kind = Kind::Quit;
   int line = 0;
   ScriptTarget target;      // tap, press, release, move, hold; drag: the start point
@@ -36,6 +37,7 @@ struct ScriptCommand {
   double seconds = 0;       // wait, drag, hold
   int count = 0;            // frames
   std::string text;         // type: the text; screenshot: the file
+  engine::KeyCode key = engine::KeyCode::None;  // key
   int widthPx = 0;          // resize
   int heightPx = 0;
 };

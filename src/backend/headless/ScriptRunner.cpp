@@ -132,7 +132,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
       if (!Pointer(PointerAction::Down, from)) return Outcome::Stop;
       // One move per frame, the last one on the end point.
       const double stepSecs = std::max(_engine.GetTime().unscaledDeltaTime, 1e-6f);
-      const int moves = std::max(1, static_cast<int>(std::lround(c.seconds / stepSecs)));
+      constexpr double MOST_MOVES = std::numeric_limits<int>::max();
+      const int moves = static_cast<int>(std::clamp(std::round(c.seconds / stepSecs), 1.0, MOST_MOVES));
       for (int i = 1; i <= moves; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(moves);
         if (!Pointer(PointerAction::Move, from + (to - from) * t)) return Outcome::Stop;
@@ -144,10 +145,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
       if (!at) return Outcome::Failed;
       return next(Pointer(PointerAction::Down, *at) && WaitSecs(c.seconds) && Pointer(PointerAction::Up, *at));
     }
-    case Kind::KeyBack:
-      _platform.Queue([](engine::Input& input) { input.KeyDown(engine::KeyCode::Escape); });
+    case Kind::Key:
+      _platform.Queue([key = c.key](engine::Input& input) { input.KeyDown(key); });
       if (!Step()) return Outcome::Stop;
-      _platform.Queue([](engine::Input& input) { input.KeyUp(engine::KeyCode::Escape); });
+      _platform.Queue([key = c.key](engine::Input& input) { input.KeyUp(key); });
       return next(Step());
     case Kind::Type:
       _platform.Queue([text = c.text](engine::Input& input) { input.Text(text); });

@@ -16,6 +16,7 @@ engine::KeyCode ToKeyCode(SDL_Keycode key) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return engine::KeyCode::Return;
     case SDLK_SPACE: return engine::KeyCode::Space;
+    case SDLK_F11: return engine::KeyCode::F11;
     default: return engine::KeyCode::None;
   }
 }

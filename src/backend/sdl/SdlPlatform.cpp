@@ -1,5 +1,7 @@
 #include "backend/sdl/SdlPlatform.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include "engine/Log.h"
@@ -64,6 +66,65 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
   } else {
     SDL_EnableScreenSaver();
   }
+}
+
+bool SdlPlatform::OpenUrl(std::string_view url) {
+  SetFullscreen(false);  // the browser or mail program must not open hidden behind the window
+  return _opener.Open(url);
+}
+
+bool SdlPlatform::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlPlatform::SetFullscreen(bool on) {
+  if (on == IsFullscreen()) return;
+  if (on) _windowedBounds = CurrentBounds();
+  if (SDL_SetWindowFullscreen(_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    engine::Log::Error(std::string("Error: cannot change the fullscreen mode: ") + SDL_GetError());
+    return;
+  }
+  if (!on) SetWindowBounds(_windowedBounds);
+  UpdateGeometry();
+}
+
+engine::RectInt SdlPlatform::CurrentBounds() const {
+  engine::RectInt bounds;
+  SDL_GetWindowPosition(_window, &bounds.x, &bounds.y);
+  SDL_GetWindowSize(_window, &bounds.width, &bounds.height);
+  return bounds;
+}
+
+std::optional<engine::RectInt> SdlPlatform::WindowBounds() const {
+  return IsFullscreen() ? _windowedBounds : CurrentBounds();
+}
+
+void SdlPlatform::SetWindowBounds(const engine::RectInt& bounds) {
+  if (bounds.Empty()) return;
+  // The display that holds the middle of the bounds, else the window's own: a display that was
+  // unplugged since must not leave the window out of sight.
+  const int centreX = bounds.x + bounds.width / 2, centreY = bounds.y + bounds.height / 2;
+  int display = SDL_GetWindowDisplayIndex(_window);
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && centreX >= r.x && centreX < r.x + r.w && centreY >= r.y &&
+        centreY < r.y + r.h) {
+      display = i;
+      break;
+    }
+  }
+  SDL_Rect usable;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return;
+  engine::RectInt placed = bounds;
+  placed.width = std::min(bounds.width, usable.w);
+  placed.height = std::min(bounds.height, usable.h);
+  placed.x = std::clamp(bounds.x, usable.x, usable.x + usable.w - placed.width);
+  placed.y = std::clamp(bounds.y, usable.y, usable.y + usable.h - placed.height);
+  if (IsFullscreen()) {
+    _windowedBounds = placed;  // applied when the window leaves fullscreen
+    return;
+  }
+  SDL_SetWindowSize(_window, placed.width, placed.height);
+  SDL_SetWindowPosition(_window, placed.x, placed.y);
+  UpdateGeometry();
 }
 
 }  // namespace backend

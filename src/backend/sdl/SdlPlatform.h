@@ -1,7 +1,7 @@
 #pragma once
 // The desktop window ("Tavimo", resizable) and its events: pointer, keys, text, wheel, resize
 // and rotation (a new screen size), window close. Also the desktop's URL opener, the system
-// description and the screen saver (the screen's sleep).
+// description, the screen saver (the screen's sleep), fullscreen and the window's bounds.
 #include <memory>
 
 #include "backend/sdl/Desktop.h"
@@ -27,18 +27,24 @@ class SdlPlatform final : public engine::Platform {
   engine::Vector2 ScreenSizePx() const override { return _sizePx; }
   float Dpi() const override;
   void SetSleepTimeout(int timeout) override;
-  bool OpenUrl(std::string_view url) override { return _opener.Open(url); }
+  bool OpenUrl(std::string_view url) override;
   std::string OperatingSystem() const override { return OperatingSystemDescription(); }
   bool QuitRequested() const override { return _quit; }
+  void SetFullscreen(bool on) override;
+  bool IsFullscreen() const override;
+  std::optional<engine::RectInt> WindowBounds() const override;
+  void SetWindowBounds(const engine::RectInt& bounds) override;
 
  private:
   explicit SdlPlatform(SDL_Window* window);
   void UpdateGeometry();
+  engine::RectInt CurrentBounds() const;
 
   SDL_Window* _window;
   SdlEventTranslator _translator;
   DesktopOpener _opener;
   engine::Vector2 _sizePx;
+  engine::RectInt _windowedBounds;  // while fullscreen: the bounds to go back to
   bool _quit = false;
 };
 

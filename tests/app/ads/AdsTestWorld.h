@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "app/launch/ProcessState.h"
 #include "app/ads/AdMan.h"
 #include "app/ads/MyAdManager.h"
 #include "app/ads/AppInfo.h"
@@ -32,16 +33,7 @@ class AdsTest : public ::testing::Test {
     world.reset();
     ResetAll();
   }
-  static void ResetAll() {
-    app::AdMan::ResetForTests();
-    app::MyAdmobProvider::ResetForTests();
-    app::FBARemoteConfig::ResetForTests();
-    app::FBA::ResetForTests();
-    app::DaysFromInstall::ResetForTests();
-    app::AppInfo::ResetForTests();
-    app::AppSettings::ResetForTests();
-    app::MyMusic::SetMute(false);
-  }
+  static void ResetAll() { app::ResetProcessState(); }
   void MakeWorld(int runDay, const std::map<std::string, std::string>& remote = {}) {
     engine::JsonValue::Object values;
     for (const auto& [key, value] : remote) values[key] = engine::JsonValue(value);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/launch/ProcessState.h"
 #include "app/analytics/AMLogStartValues.h"
 #include "app/analytics/FBA.h"
 #include "app/analytics/FBALogStartValues.h"
@@ -22,16 +23,8 @@ namespace {
 
 class StartValuesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetAll(); }
-  void TearDown() override { ResetAll(); }
-  static void ResetAll() {
-    FBA::ResetForTests();
-    FBARemoteConfig::ResetForTests();
-    FBALogStartValues::ResetForTests();
-    AMLogStartValues::ResetForTests();
-    AppVersionHistory::ResetForTests();
-    MyLang::ResetForTests();
-  }
+  void SetUp() override { app::ResetProcessState(); }
+  void TearDown() override { app::ResetProcessState(); }
   std::unique_ptr<TestWorld> World() {
     testing_support::TestWorldOptions options;
     options.dataDir = dir.Path();
@@ -79,7 +72,7 @@ TEST_F(StartValuesTest, RunKindFollowsTheVersionHistory) {
     auto world = World();
     world->GetEngine().Prefs().DeleteAll();
     if (!history.empty()) world->GetEngine().Prefs().SetString("AppVersionList", history);
-    AppVersionHistory::ResetForTests();
+    app::ResetProcessState();  // the next run of the app
     AppVersionHistory::InitAppVersionHistory();
     EXPECT_EQ(FBALogStartValues::RunKind(), kind) << history;
   }

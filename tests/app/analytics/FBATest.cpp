@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/launch/ProcessState.h"
 #include "app/analytics/FBA.h"
 #include "engine/Log.h"
 #include "support/TestWorld.h"
@@ -11,8 +12,8 @@ namespace {
 
 class FBATest : public ::testing::Test {
  protected:
-  void SetUp() override { FBA::ResetForTests(); }
-  void TearDown() override { FBA::ResetForTests(); }
+  void SetUp() override { app::ResetProcessState(); }
+  void TearDown() override { app::ResetProcessState(); }
   static const AnalyticsService::Event& LastEvent() { return FBA::Service().RecentEvents().back(); }
   static std::string Text(const AnalyticsService::Parameter& p) { return std::get<std::string>(p.value); }
 

@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 
+#include "app/launch/ProcessState.h"
 #include "app/ads/FakeInstalledApps.h"
 #include "app/content/CardSetInfo.h"
 #include "app/content/ImageAspects.h"
@@ -65,13 +66,13 @@ class ContentTree : public ::testing::Test {
       if (std::getenv("CI")) FAIL() << "the content tree is missing (TAVIMO_CONTENT=" << (content ? content : "") << ")";
       GTEST_SKIP() << "no built content tree in TAVIMO_CONTENT; build it with tools/content/build.sh";
     }
-    core_test::ResetCoreServices();
+    app::ResetProcessState();
     testing_support::TestWorldOptions options;
     options.assetsDir = content;
     world.emplace(options);
     app::AppInfo::SetInstalledApps(std::make_shared<core_test::FakeInstalledApps>());
   }
-  void TearDown() override { core_test::ResetCoreServices(); }
+  void TearDown() override { app::ResetProcessState(); }
 
   bool Has(const std::string& path, Kind kind) { return world->GetEngine().Resources().Resolve(path, kind).has_value(); }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/launch/ProcessState.h"
 #include "app/ads/FakeInstalledApps.h"
 #include "app/content/StudyCards.h"
 #include "app/localization/MyLang.h"
@@ -46,7 +47,7 @@ TEST(StudyCards, The46TablesHoldTheirNumberOfCards) {
       {T::solveyMushrooms, 5}, {T::solveyNature, 5}, {T::solveyNaturalPhenomenons, 5}, {T::solveySeasons, 5}};
   ASSERT_EQ(std::size(sizes), static_cast<size_t>(StudyCards::TABLE_COUNT));
   for (const auto& [table, size] : sizes) EXPECT_EQ(StudyCards::Get(table)->size(), size) << StudyCards::TableName(table);
-  StudyCards::ResetForTests();
+  app::ResetProcessState();
 }
 
 TEST(StudyCards, TheFreeProductsTablesHoldTheirKeysInOrder) {
@@ -61,7 +62,7 @@ TEST(StudyCards, TheFreeProductsTablesHoldTheirKeysInOrder) {
                                       "kangaroo", "zebra", "giraffe", "monkey", "panda", "rhinoceros", "hippo",
                                       "crocodile"}));
   EXPECT_EQ(Keys(T::demoCardsMurethDemo), (std::vector<std::string>{"zMureth", "mu1", "mu2", "mu3", "mu4", "mu5"}));
-  StudyCards::ResetForTests();
+  app::ResetProcessState();
 }
 
 TEST(StudyCards, TheQuotedFramingValuesAreExact) {
@@ -93,7 +94,7 @@ TEST(StudyCards, TheQuotedFramingValuesAreExact) {
   }
   EXPECT_NE(Card(T::animalsHome, "rabbit").imageCenter, Vector3());
   EXPECT_NE(Card(T::delloraFurniture, "bed").scaleFactor.z, 0.0f);
-  StudyCards::ResetForTests();
+  app::ResetProcessState();
 }
 
 TEST(StudyCards, RecordsCarryRussianNamesCategoriesAndDemoMarkers) {
@@ -124,7 +125,7 @@ TEST(StudyCards, RecordsCarryRussianNamesCategoriesAndDemoMarkers) {
     EXPECT_EQ(demo.demoResourcePath, c.path) << c.key;
   }
   EXPECT_EQ(Card(T::animalsFreeDemo, "birds").originalName, "");
-  StudyCards::ResetForTests();
+  app::ResetProcessState();
 }
 
 TEST(StudyCards, SeasonPicturesShareTheSeasonsNameAndSound) {
@@ -134,13 +135,13 @@ TEST(StudyCards, SeasonPicturesShareTheSeasonsNameAndSound) {
   EXPECT_EQ(seasons[4]->resName(), "summer");
   EXPECT_EQ(seasons[4]->resNameImageSound(), "summer2");
   EXPECT_EQ(seasons[0]->originalName, "Лето");
-  StudyCards::ResetForTests();
+  app::ResetProcessState();
 }
 
 TEST(StudyCards, TheTablesAreSharedSoAChangeIsSeenByEveryLaterUser) {
   StudyCards::Get(T::animalsHome)->front()->imageCopyright.author = "someone";
   EXPECT_EQ(app::CardSetInfo("AnimalsHome").Cards().front()->imageCopyright.author, "someone");
-  StudyCards::ResetForTests();
+  app::ResetProcessState();
 }
 
 class AdvertCards : public ::testing::Test {

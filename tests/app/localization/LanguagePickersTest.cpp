@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/launch/ProcessState.h"
 #include "LocalizationTestWorld.h"
 #include "app/localization/DisableIfNotRussian.h"
 #include "app/localization/LanguageButtonInit.h"
@@ -54,7 +55,7 @@ TEST_F(LanguagePickersTest, ChoosingInTheDropDownSetsTheLanguageAndTheCurrentOne
   object->AddComponent<app::LanguageDropdownHandler>();
   World().Step();
   int changes = 0;
-  MyLang::OnLanguageChanged().Add([&changes] { ++changes; });
+  MyLang::OnLanguageChanged().AddListener([&changes] { ++changes; });
   dropdown->SetValue(0);  // English, already current
   EXPECT_EQ(changes, 0);
   dropdown->SetValue(4);
@@ -149,7 +150,7 @@ TEST_F(LanguagePickersTest, DisableIfNotRussianIsEvaluatedOnceWhenTheSceneStarts
 
 class LocalizationToolkitTest : public LanguagePickersTest {
  protected:
-  ~LocalizationToolkitTest() override { app::Localization_Toolkit::ResetForTests(); }
+  ~LocalizationToolkitTest() override { app::ResetProcessState(); }
   app::Localization_Toolkit* Make(std::vector<std::shared_ptr<engine::TextAsset>> languages) {
     engine::Engine::BuildScope scope(World().GetEngine());
     auto* component = World().Create("Localization")->AddComponent<app::Localization_Toolkit>();
@@ -192,8 +193,7 @@ TEST_F(LocalizationToolkitTest, TheLanguageServicesStoredChoiceSurvivesTheToolki
   const Case cases[] = {{"ServiceChoice", "RU", "RU"}, {"LowerCaseServiceChoice", "de", "de"}, {"EmptyStore", nullptr, "EN"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    app::Localization_Toolkit::ResetForTests();
-    app_ui_tests::ResetAppServices();
+    app::ResetProcessState();
     Prefs().DeleteAll();
     if (c.stored) Prefs().SetString("Language", c.stored);
     auto* localization = Make({english, german});

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/launch/ProcessState.h"
 #include "../ui/UiTestSupport.h"
 #include "support/TestWorld.h"
 
@@ -29,14 +30,14 @@ class LocalizationTestWorld {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "sheets.csv") << "Name,SheetId\nUI,0\n";
     std::ofstream(folder / "UI.csv") << UI_TABLE;
-    app_ui_tests::ResetAppServices();
+    app::ResetProcessState();
     testing_support::TestWorldOptions options;
     options.assetsDir = _assets.Path();
     _world = std::make_unique<testing_support::TestWorld>(options);
   }
   ~LocalizationTestWorld() {
     _world.reset();
-    app_ui_tests::ResetAppServices();
+    app::ResetProcessState();
   }
   testing_support::TestWorld& World() { return *_world; }
   const std::filesystem::path& Assets() const { return _assets.Path(); }

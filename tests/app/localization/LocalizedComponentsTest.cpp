@@ -130,10 +130,10 @@ TEST_F(LocalizedComponentsTest, ALocalizedTextureWithoutATextureWidgetFailsAtCre
 
 TEST_F(LocalizedComponentsTest, ADestroyedComponentStopsListening) {
   MakeText("Hint", "SELECT_ALBUM");
-  const int listeners = MyLang::OnLanguageChanged().Count();
+  const int listeners = MyLang::OnLanguageChanged().ListenerCount();
   engine::Destroy(World().GetEngine().Find("Hint"));
   World().Step();
-  EXPECT_EQ(MyLang::OnLanguageChanged().Count(), listeners - 1);
+  EXPECT_EQ(MyLang::OnLanguageChanged().ListenerCount(), listeners - 1);
   MyLang::SetLanguage(LangCode::RU);  // must not reach the destroyed component
 }
 

@@ -59,7 +59,7 @@ TEST(MyLang, AStoredTextThatIsNoLanguageGivesEnglishAndStaysStored) {
 TEST(MyLang, ChoosingTheCurrentLanguageRunsNoListenerButStoresItAgain) {
   CoreWorld core;
   int calls = 0;
-  MyLang::OnLanguageChanged().Add([&] { ++calls; });
+  MyLang::OnLanguageChanged().AddListener([&] { ++calls; });
   core.GetEngine().Prefs().DeleteKey("Language");
   engine::LogCapture log;
   MyLang::SetLanguage(LangCode::EN);
@@ -72,8 +72,8 @@ TEST(MyLang, ChoosingANewLanguageLogsItRunsEveryListenerOnceAndThenStoresIt) {
   CoreWorld core;
   std::vector<std::string> seen;
   auto& prefs = core.GetEngine().Prefs();
-  MyLang::OnLanguageChanged().Add([&] { seen.push_back("a:" + prefs.GetString("Language")); });
-  MyLang::OnLanguageChanged().Add([&] { seen.push_back("b:" + MyLang::CurrentLanguageStr()); });
+  MyLang::OnLanguageChanged().AddListener([&] { seen.push_back("a:" + prefs.GetString("Language")); });
+  MyLang::OnLanguageChanged().AddListener([&] { seen.push_back("b:" + MyLang::CurrentLanguageStr()); });
   engine::LogCapture log;
   MyLang::SetLanguage(LangCode::FR);
   EXPECT_TRUE(log.HasLine("* MyLang, Language Changed: FR"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/launch/ProcessState.h"
 #include "app/ads/AppInfo.h"
 #include "app/localization/MyLang.h"
 #include "app/localization/MyLocalization.h"
@@ -87,7 +88,7 @@ TEST_F(LocalizationTables, DuplicatesFailTheLoadNamingTheFileAndLineAndLeaveTheS
        "(MyLocalizationData_Tavimo/Missing.csv: missing)"},
   };
   for (const Case& c : cases) {
-    core_test::ResetCoreServices();
+    app::ResetProcessState();
     Write(c.sheets, c.ui);
     engine::LogCapture log;
     EXPECT_EQ(MyLocalization::GetLocalizedString("OPEN"), "#OPEN#") << c.error;
@@ -124,7 +125,7 @@ TEST(LocalizationAssets, EachProductLoadsItsFamilysAssetAndProductsAboveFiveHave
     MyLocalization::Language();
     EXPECT_TRUE(log.HasLine("Loading Localization: MyLocalizationData_Brennic"));
   }
-  core_test::ResetCoreServices();
+  app::ResetProcessState();
   app::AppInfo::SetCurrentProductForTests(app::AppInfo::ID::TavimoExBetaTest);
   engine::LogCapture log;
   EXPECT_EQ(MyLocalization::GetLocalizedString("OPEN"), "#OPEN#");

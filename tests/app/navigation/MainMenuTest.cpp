@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraRestoreTest,
                                            CameraCase{"ZeroCountsAsNone", true, 0, 640, 640},
                                            CameraCase{"InsideTheRow", true, 1500, 1500, 1500},
                                            CameraCase{"BeyondTheRowsEnd", true, 100000, 100000, 2560}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 struct ResizeCase {
   const char* name;
@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuResizeTest,
                          ::testing::Values(ResizeCase{"Wider", 1280, 1920, 720, 1600},
                                            ResizeCase{"FourByThree", 1280, 1024, 768, 1120},
                                            ResizeCase{"WiderAtTheRowsEnd", 2560, 1920, 720, 2240}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(MainScreenTest, TheLanguageButtonStoresTheCameraPositionAndOpensTheSettings) {
   int settingsOpened = 0;

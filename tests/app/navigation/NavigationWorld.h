@@ -16,13 +16,11 @@ inline constexpr const char* FOREST_NAME = "Forest animals";
 class NavigationWorld : public study_test::StudyWorld {
  public:
   NavigationWorld() {
-    app::DialogToolkitCollider::ResetForTests();
     WriteCardNames({{"animals_home", HOME_NAME}, {"animals_forest", FOREST_NAME}});
     for (const char* set : {"AnimalsHome", "AnimalsForest"})
       for (const char* language : {"EN", "DE"})
         WriteSound(std::string(set) + "/" + language + "/Names/" + set, 1.0f);
   }
-  ~NavigationWorld() { app::DialogToolkitCollider::ResetForTests(); }
 
   // One frame with the back key going down.
   void PressBack() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/launch/ProcessState.h"
 #include "app/navigation/ApplicationQuitWhenDestroyed.h"
 #include "app/navigation/BackKeyEvent.h"
 #include "app/navigation/DontDestroyObject.h"
@@ -22,17 +23,13 @@ namespace {
 class TransitionsTest : public ::testing::Test {
  protected:
   TransitionsTest() {
-    app::BackKeyEvent::ResetForTests();
-    app::MainCanvas::ResetForTests();
+    app::ResetProcessState();
     world.GetEngine().RegisterScene(1, "Next", [this](engine::Scene& scene) {
       ++nextLoaded;
       scene.CreateObject("NextScreen");
     });
   }
-  ~TransitionsTest() override {
-    app::BackKeyEvent::ResetForTests();
-    app::MainCanvas::ResetForTests();
-  }
+  ~TransitionsTest() override { app::ResetProcessState(); }
   void PressBack() {
     world.GetEngine().GetInput().KeyDown(engine::KeyCode::Escape);
     world.Step();
@@ -41,7 +38,7 @@ class TransitionsTest : public ::testing::Test {
   }
   app::BackKeyEvent* AddBackKeyEvent(const char* name, int& raised) {
     auto* e = world.Create(name)->AddComponent<app::BackKeyEvent>();
-    e->backKeyEvent.Add([&raised] { ++raised; });
+    e->backKeyEvent.AddListener([&raised] { ++raised; });
     return e;
   }
 

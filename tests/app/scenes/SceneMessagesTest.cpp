@@ -9,7 +9,6 @@
 #include "app/navigation/NavigationWorld.h"
 #include "app/scenes/SceneRegistry.h"
 #include "app/settings/Params.h"
-#include "app/study/MySpringPosition.h"
 #include "app/ui/MyButton.h"
 #include "app/ui/MyUICheckbox.h"
 #include "engine/Component.h"
@@ -64,8 +63,7 @@ TEST_F(SceneMessages, EveryMessageSentByNameInEverySceneReachesAHandler) {
     }
     for (app::MyUICheckbox* c : engine.FindObjectsOfType<app::MyUICheckbox>(true))
       if (c->eventReceiver) Check(index, *c, c->eventReceiver, c->functionName);  // sends only to a receiver
-    CheckCallbacks<app::MySpringPosition>(index);
-    CheckCallbacks<toolkit::SpringPosition>(index);
+    CheckCallbacks<toolkit::SpringPosition>(index);  // the study camera's spring too
     CheckCallbacks<toolkit::Tween>(index);
   }
   EXPECT_GT(checked, 10);  // the scenes were built and their controls found

@@ -19,17 +19,15 @@
 #include <string>
 #include <vector>
 
-#include "app/ads/AdMan.h"
 #include "app/localization/LangCode.h"
+#include "app/launch/ProcessState.h"
 #include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/MainMenuItem.h"
 #include "app/scenes/SceneRegistry.h"
-#include "app/settings/CoreWorld.h"
 #include "app/settings/Params.h"
 #include "app/study/CardSelector.h"
 #include "app/study/StudyCard.h"
-#include "app/ui/DialogToolkitCollider.h"
 #include "backend/sdl/SdlFontRasterizer.h"
 #include "backend/sdl/SdlImageCodec.h"
 #include "canvas/Canvas.h"
@@ -43,7 +41,6 @@
 #include "support/TestWorld.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/Label.h"
-#include "toolkit/UiCamera.h"
 #include "toolkit/UiRoot.h"
 #include "toolkit/Widget.h"
 
@@ -116,10 +113,7 @@ class TextsFit : public ::testing::Test {
       if (std::getenv("CI")) FAIL() << "the content tree is missing (TAVIMO_CONTENT)";
       GTEST_SKIP() << "no built content tree in TAVIMO_CONTENT; build it with tools/content/build.sh";
     }
-    core_test::ResetCoreServices();
-    app::AdMan::ResetForTests();
-    app::DialogToolkitCollider::ResetForTests();
-    toolkit::UiCamera::ResetInputState();
+    app::ResetProcessState();
     engine::Backend backend;
     backend.clock = std::make_unique<testing_support::ManualClock>(1.0 / 60.0);
     auto platform = std::make_unique<ScreenPlatform>();
@@ -134,9 +128,7 @@ class TextsFit : public ::testing::Test {
   }
   void TearDown() override {
     _engine.reset();
-    core_test::ResetCoreServices();
-    app::AdMan::ResetForTests();
-    app::DialogToolkitCollider::ResetForTests();
+    app::ResetProcessState();
   }
 
   // Opens `scene` (a study screen of `cardSet`, when given) and lets it settle.

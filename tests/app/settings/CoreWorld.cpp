@@ -4,17 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/ads/AppInfo.h"
-#include "app/content/ImageAspects.h"
-#include "app/content/MyUtils.h"
-#include "app/content/StudyCards.h"
-#include "app/localization/MyLang.h"
-#include "app/localization/MyLocalization.h"
-#include "app/settings/AppSettings.h"
-#include "app/settings/AppVersionHistory.h"
-#include "app/settings/DaysFromInstall.h"
-#include "app/settings/MyTime.h"
-#include "app/settings/Params.h"
+#include "app/launch/ProcessState.h"
 
 namespace core_test {
 
@@ -32,22 +22,9 @@ std::string ReadFile(const std::filesystem::path& path) {
   return bytes.str();
 }
 
-void ResetCoreServices() {
-  app::AppInfo::ResetForTests();
-  app::MyLang::ResetForTests();
-  app::MyLocalization::ResetForTests();
-  app::AppSettings::ResetForTests();
-  app::Params::ResetForTests();
-  app::DaysFromInstall::ResetForTests();
-  app::AppVersionHistory::ResetForTests();
-  app::MyUtils::ResetForTests();
-  app::ImageAspects::ResetForTests();
-  app::StudyCards::ResetForTests();
-  app::MyTime::ResetForTests();
-}
 
 CoreWorld::CoreWorld(CoreWorldOptions options) {
-  ResetCoreServices();
+  app::ResetProcessState();
   const auto root = RepoRoot();
   if (options.repoLocalization)
     for (const char* file : {"sheets.csv", "UI.csv", "Cards.csv"})
@@ -62,7 +39,7 @@ CoreWorld::CoreWorld(CoreWorldOptions options) {
   device.fixedDate = options.date;
 }
 
-CoreWorld::~CoreWorld() { ResetCoreServices(); }
+CoreWorld::~CoreWorld() { app::ResetProcessState(); }
 
 void CoreWorld::WriteAsset(std::string_view relativePath, std::string_view text) {
   const auto path = assets.Path() / relativePath;

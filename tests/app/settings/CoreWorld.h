@@ -15,7 +15,6 @@ namespace core_test {
 // The repository's root folder.
 std::filesystem::path RepoRoot();
 std::string ReadFile(const std::filesystem::path& path);
-void ResetCoreServices();
 
 struct CoreWorldOptions {
   bool repoLocalization = true;  // copy assets/localization/Tavimo as the data asset

@@ -4,10 +4,13 @@
 #include <fstream>
 #include <thread>
 
+#include "app/launch/ProcessState.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "app/settings/MyRS.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
-#include "LoopbackHttpServer.h"
+#include "engine/Text.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/TestWorld.h"
 
 using namespace app;
@@ -21,26 +24,16 @@ namespace {
 class FBARemoteConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { Reset(); }
-  void TearDown() override { FBARemoteConfig::ResetForTests(); }
+  void TearDown() override { app::ResetProcessState(); }
   // A new process: nothing in memory, the same data directory.
   static void Reset() {
-    FBARemoteConfig::ResetForTests();
+    app::ResetProcessState();
     SetRemoteConfigFetchIntervalSecs(0);
   }
   std::unique_ptr<TestWorld> World(std::filesystem::path dataDir = {}) {
     TestWorldOptions options;
     options.dataDir = dataDir.empty() ? dir.Path() : dataDir;
     return std::make_unique<TestWorld>(options);
-  }
-  // Steps frames until `done` holds; the fetch runs in real time on its worker thread.
-  static bool StepUntil(TestWorld& world, const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      world.Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
   }
   static std::string LineStartingWith(const engine::LogCapture& log, std::string_view prefix) {
     for (const auto& line : log.Lines())
@@ -59,14 +52,15 @@ TEST_F(FBARemoteConfigTest, AFetchedValueIsAnnouncedOnTheMainThreadAndCountsAsSe
     auto world = World();
     std::thread::id raisedOn;
     int raised = 0;
-    FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] {
+    FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] {
       raisedOn = std::this_thread::get_id();
       ++raised;
     });
     world->Create("Remote")->AddComponent<FBARemoteConfig>();
     EXPECT_TRUE(log.HasLine("FBARemoteConfig.Awake()"));
     EXPECT_TRUE(log.HasLine("Fetching data..."));
-    ASSERT_TRUE(StepUntil(*world, [&] { return raised > 0; }));
+    world->Step();  // the fetch ends before the frame begins
+    ASSERT_EQ(raised, 1);
     EXPECT_EQ(raisedOn, std::this_thread::get_id());
     EXPECT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch completed successfully!"));
     EXPECT_NE(LineStartingWith(log, "FBARemoteConfigInit: Remote data loaded and ready (last fetch time 20"), "");
@@ -75,6 +69,8 @@ TEST_F(FBARemoteConfigTest, AFetchedValueIsAnnouncedOnTheMainThreadAndCountsAsSe
     EXPECT_EQ(LineStartingWith(log, "@ WaitForFetchComplete Thread: ").substr(31), mainThread);
     EXPECT_NE(LineStartingWith(log, "@ FetchComplete Thread: ").substr(24), mainThread);
     EXPECT_EQ(MyRS::GetInt("StudyCardsBetweenInterstitials", 12), 7);
+    EXPECT_EQ(std::filesystem::status(dir.Path() / FBARemoteConfig::CACHE_FILE).permissions() & std::filesystem::perms::mask,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     world->Step(5);
     EXPECT_EQ(raised, 1);
   }
@@ -106,9 +102,10 @@ TEST_F(FBARemoteConfigTest, AFailedFetchIsLoggedNeverAnnouncedAndKeepsTheDefault
     engine::LogCapture log;
     auto world = World();
     int raised = 0;
-    FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+    FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
     world->Create("Remote")->AddComponent<FBARemoteConfig>();
-    ASSERT_TRUE(StepUntil(*world, [&] { return log.HasLine("FBARemoteConfigInit: Fetch failed for unknown reason"); }));
+    world->Step();  // the fetch ends before the frame begins
+    ASSERT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch failed for unknown reason"));
     EXPECT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch encountered an error."));
     EXPECT_NE(FBARemoteConfig::Service().Info().error.find(c.reason), std::string::npos) << FBARemoteConfig::Service().Info().error;
     world->Step(10);
@@ -127,9 +124,10 @@ TEST_F(FBARemoteConfigTest, AThrottledFetchLogsTheThrottleEndAndAsksNoServer) {
   engine::LogCapture log;
   auto world = World();
   int raised = 0;
-  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
   world->Create("Remote")->AddComponent<FBARemoteConfig>();
-  ASSERT_TRUE(StepUntil(*world, [&] { return !LineStartingWith(log, "FBARemoteConfigInit: Fetch throttled until ").empty(); }));
+  world->Step();  // the fetch ends before the frame begins
+  ASSERT_NE(LineStartingWith(log, "FBARemoteConfigInit: Fetch throttled until "), "");
   const std::string expected = services::RemoteConfigService::FormatTime(
       std::chrono::system_clock::time_point(std::chrono::seconds(recent + 3600)));
   EXPECT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch throttled until " + expected));
@@ -145,17 +143,55 @@ TEST_F(FBARemoteConfigTest, ASecondComponentLogsItsCreationButStartsNoSecondFetc
   engine::LogCapture log;
   auto world = World();
   int raised = 0;
-  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
   world->Create("First")->AddComponent<FBARemoteConfig>();
   EXPECT_FALSE(FBARemoteConfig::IsFirstStart());
-  ASSERT_TRUE(StepUntil(*world, [&] { return raised == 1; }));
+  world->Step();  // the fetch ends before the frame begins
+  ASSERT_EQ(raised, 1);
   world->Create("Second")->AddComponent<FBARemoteConfig>();
   world->Step(10);
   EXPECT_EQ(log.Count("FBARemoteConfig.Awake()"), 2);
   EXPECT_EQ(log.Count("Fetching data..."), 1);
   EXPECT_EQ(log.Count("@ Main Thread: " + std::to_string(CurrentThreadNumber())), 2);
   EXPECT_EQ(server.Requests(), 1);
-  EXPECT_EQ(FBARemoteConfig::OnRemoteSettingsUpdated().Count(), 1);  // the same event, its listener kept
+  EXPECT_EQ(FBARemoteConfig::OnRemoteSettingsUpdated().ListenerCount(), 1);  // the same event, its listener kept
+}
+
+TEST_F(FBARemoteConfigTest, FreshValuesAreAnnouncedAlsoAfterTheScreenThatAskedForThemWasLeft) {
+  LoopbackHttpServer server({{"/config.json", {200, R"({"A": "1"})"}}});
+  SetRemoteConfigUrl(server.Url("/config.json"));
+  auto world = World();
+  engine::Engine& engine = world->GetEngine();
+  engine.RegisterScene(0, "Menu", [](engine::Scene& scene) { scene.CreateObject("FBARemoteConfig")->AddComponent<FBARemoteConfig>(); });
+  engine.RegisterScene(1, "Study", [](engine::Scene&) {});
+  int raised = 0;
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
+  engine.LoadSceneNow(0);
+  engine.LoadSceneNow(1);  // before the fetch has ended
+  world->Step();
+  EXPECT_EQ(raised, 1);
+  engine.LoadSceneNow(0);  // a second component, no second fetch
+  world->Step(3);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(server.Requests(), 1);
+  EXPECT_EQ(engine.FindObjectsOfType<FBARemoteConfig>().size(), 2u);
+}
+
+TEST_F(FBARemoteConfigTest, TextFromTheServerThatIsNotValidUtf8IsCachedAsValidJson) {
+  LoopbackHttpServer server({{"/config.json", {200, "{\"Name\": \"Bad \xFF byte, lone \\ud800 half\"}"}}});
+  SetRemoteConfigUrl(server.Url("/config.json"));
+  auto world = World();
+  world->Create("Remote")->AddComponent<FBARemoteConfig>();
+  world->Step();
+  const std::string expected = "Bad " + std::string(engine::REPLACEMENT_CHARACTER) + " byte, lone " +
+                               std::string(engine::REPLACEMENT_CHARACTER) + " half";
+  EXPECT_EQ(MyRS::GetStr("Name", ""), expected);
+  std::ifstream in(dir.Path() / FBARemoteConfig::CACHE_FILE, std::ios::binary);
+  const std::string cache(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(engine::ValidUtf8(cache), cache);
+  const auto document = engine::Json::Parse(cache);
+  ASSERT_TRUE(document) << cache;
+  EXPECT_EQ((*document)["values"]["Name"].AsString(), expected);
 }
 
 TEST_F(FBARemoteConfigTest, AnUnwritableDataDirectoryIsReportedOnceAndTheValuesLiveOnInMemory) {
@@ -165,9 +201,10 @@ TEST_F(FBARemoteConfigTest, AnUnwritableDataDirectoryIsReportedOnceAndTheValuesL
   engine::LogCapture log;
   auto world = World(dir.Path() / "blocked");
   int raised = 0;
-  FBARemoteConfig::OnRemoteSettingsUpdated().Add([&] { ++raised; });
+  FBARemoteConfig::OnRemoteSettingsUpdated().AddListener([&] { ++raised; });
   world->Create("Remote")->AddComponent<FBARemoteConfig>();
-  ASSERT_TRUE(StepUntil(*world, [&] { return raised == 1; }));
+  world->Step();  // the fetch ends before the frame begins
+  ASSERT_EQ(raised, 1);
   int reports = 0;
   for (const auto& line : log.Lines()) reports += line.find("remote values cannot be saved") != std::string::npos;
   EXPECT_EQ(reports, 1);
@@ -178,7 +215,8 @@ TEST_F(FBARemoteConfigTest, WithoutAnAddressEveryFetchFailsAsWithoutNetwork) {
   engine::LogCapture log;
   auto world = World();
   world->Create("Remote")->AddComponent<FBARemoteConfig>();
-  ASSERT_TRUE(StepUntil(*world, [&] { return log.HasLine("FBARemoteConfigInit: Fetch failed for unknown reason"); }));
+  world->Step();  // the fetch ends before the frame begins
+  ASSERT_TRUE(log.HasLine("FBARemoteConfigInit: Fetch failed for unknown reason"));
   EXPECT_EQ(FBARemoteConfig::Service().Info().error, "no remote configuration address");
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "app/launch/ProcessState.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "app/settings/MyRS.h"
 #include "engine/Json.h"
@@ -18,7 +19,7 @@ namespace {
 class MyRSTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FBARemoteConfig::ResetForTests();
+    app::ResetProcessState();
     engine::JsonValue::Object values{{"StudyCardsBetweenInterstitials", std::string("7")},
                                      {"Word", std::string("abc")},
                                      {"ParentalGate", std::string("0")},
@@ -31,7 +32,7 @@ class MyRSTest : public ::testing::Test {
     options.dataDir = dir.Path();
     world = std::make_unique<TestWorld>(options);
   }
-  void TearDown() override { FBARemoteConfig::ResetForTests(); }
+  void TearDown() override { app::ResetProcessState(); }
 
   TempDir dir;
   std::unique_ptr<TestWorld> world;

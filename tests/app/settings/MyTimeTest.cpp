@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/launch/ProcessState.h"
 #include "app/settings/MyTime.h"
 #include "engine/Engine.h"
 #include "support/TestWorld.h"
@@ -19,7 +20,7 @@ TEST(MyTime, SmoothingMovesTowardTheFrameAndCapsASpikeAtTenPercent) {
 }
 
 TEST(MyTime, TheComponentStartsAtTheFixedStepAndFollowsTheFrameTime) {
-  MyTime::ResetForTests();
+  app::ResetProcessState();
   EXPECT_FLOAT_EQ(MyTime::deltaTime(), 0.02f);
   testing_support::TestWorldOptions options;
   options.frameSecs = 0.05;
@@ -29,7 +30,7 @@ TEST(MyTime, TheComponentStartsAtTheFixedStepAndFollowsTheFrameTime) {
   world.Step();
   // Start set 0.04, then the first frame (0.05 s) moved it a tenth of the way.
   EXPECT_NEAR(MyTime::deltaTime(), 0.041f, 1e-6f);
-  MyTime::ResetForTests();
+  app::ResetProcessState();
 }
 
 }  // namespace

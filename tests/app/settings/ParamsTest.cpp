@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/launch/ProcessState.h"
 #include "app/settings/Params.h"
 
 using app::Params;
@@ -9,8 +10,8 @@ namespace {
 
 class ParamsTest : public ::testing::Test {
  protected:
-  void SetUp() override { Params::ResetForTests(); }
-  void TearDown() override { Params::ResetForTests(); }
+  void SetUp() override { app::ResetProcessState(); }
+  void TearDown() override { app::ResetProcessState(); }
 };
 
 TEST_F(ParamsTest, ATextReadsBackAndAsAWholeNumberFailsWithTheKeyInTheMessage) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/launch/ProcessState.h"
 #include "app/settings/CoreWorld.h"
 #include "app/settings/AppVersion.h"
 #include "app/settings/AppVersionHistory.h"
@@ -51,8 +52,7 @@ TEST(DaysFromInstall, EveryInstallAgeFallsIntoItsBucket) {
 class RunCounters : public ::testing::Test {
  protected:
   void Run(int year, int month, int day) {
-    DaysFromInstall::ResetForTests();
-    AppVersionHistory::ResetForTests();
+    app::ResetProcessState();  // the next run of the app
     core.SetDate(year, month, day);
     AppVersionHistory::InitAppVersionHistory();
     auto* object = core.world->Create("counters");

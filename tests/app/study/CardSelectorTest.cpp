@@ -254,9 +254,9 @@ TEST_F(StudySceneTest, AOneCardSetShowsNeitherArrowAndStaysOnItsCard) {
 
 TEST_F(StudySceneTest, TheTitleCardOffersTheExamAndSpeaksThePromptOnceUntilTheViewMovesAway) {
   world.WriteSound("Common/EN/Sounds/examQuestion", 1);
-  Open("AnimalsHome", {"dog"});
+  Open("AnimalsHome", {"dog", "cat"});
   Settle();
-  selector->SelectCard(1, Effect::None);
+  selector->SelectCard(2, Effect::None);
   world.Step(60);
   EXPECT_TRUE(selector->buttonExam->ButtonVisible());
   EXPECT_FALSE(selector->buttonQuestion->ButtonVisible());
@@ -273,6 +273,21 @@ TEST_F(StudySceneTest, TheTitleCardOffersTheExamAndSpeaksThePromptOnceUntilTheVi
   moveOff(26);
   EXPECT_FALSE(selector->buttonExam->ButtonVisible());
   EXPECT_TRUE(selector->buttonQuestion->ButtonVisible());
+}
+
+TEST_F(StudySceneTest, ASetWithOneCardInTheLanguageOffersNoExam) {
+  world.WriteSound("Common/EN/Sounds/examQuestion", 1);
+  Open("AnimalsHome", {"dog"});
+  Settle();
+  EXPECT_FALSE(selector->buttonQuestion->ButtonVisible());
+  selector->OnShowExamButton();
+  selector->SelectCard(1, Effect::None);
+  world.Step(60);
+  EXPECT_FALSE(selector->buttonExam->ButtonVisible());
+  EXPECT_EQ(std::count(world.Played().begin(), world.Played().end(), "Common/EN/Sounds/examQuestion"), 0);
+  selector->OnButtonExamClick();
+  world.Step(60);
+  EXPECT_FALSE(selector->buttonExamClicked);
 }
 
 TEST_F(StudySceneTest, TheExamAndSlideShowOffersExcludeEachOtherAndThePromptIsSpokenOncePerCard) {
@@ -339,6 +354,35 @@ TEST_F(StudySceneTest, ASetWithoutPicturesShowsEmptyCardsAndSaysWhatIsMissing) {
   EXPECT_TRUE(log.HasLine("nameSound == null, respath=AnimalsHome/EN/Names/dog"));
   EXPECT_EQ(selector->LoadedCardCount(), 0);
   EXPECT_EQ(Selected(), 0);
+}
+
+TEST_F(StudySceneTest, APictureThatCannotBeDecodedIsTriedOncePerVisitOfItsCard) {
+  Open("AnimalsHome", HOME);
+  world.WriteAsset("AnimalsHome/Images/cat.png", "not a picture");
+  LogCapture log;
+  const std::string failed = "ERROR LOADING: 001 AnimalsHome/cat";
+  Settle();
+  selector->OnSelectNextClick();  // onto the broken card, which stays there for a while
+  Settle();
+  world.Step(120);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(log.Count(failed), 1);
+  EXPECT_EQ(log.Count("Loading Card: 001 AnimalsHome/cat resNameImage=cat"), 1);
+  EXPECT_TRUE(selector->studyCards[2]->isLoaded);  // the neighbours load as around any card
+  EXPECT_TRUE(selector->studyCards[3]->isLoaded);
+  for (int i = 0; i < 4; ++i) {  // away, out of the window of loaded cards
+    selector->OnSelectNextClick();
+    Settle();
+  }
+  EXPECT_EQ(Selected(), 5);
+  EXPECT_EQ(log.Count(failed), 1);
+  for (int i = 0; i < 4; ++i) {  // and back: a new visit tries again
+    selector->OnSelectPrevClick();
+    Settle();
+  }
+  world.Step(120);
+  EXPECT_EQ(Selected(), 1);
+  EXPECT_EQ(log.Count(failed), 2);
 }
 
 TEST_F(StudySceneTest, AResizedWindowIsReLaidWithin31Frames) {

@@ -148,35 +148,35 @@ TEST_F(SpringTest, TheFirstFrameMovesNothingAndArrivalSnapsReportsAndDisables) {
   MySpringPosition* spring = BeginAt({1000, 0, 0});
   spring->ignoreTimeScale = true;
   int finished = 0;
-  spring->onFinished = [&](MySpringPosition&) { ++finished; };
+  spring->onFinished = [&](toolkit::SpringPosition&) { ++finished; };
   world.Step();
   EXPECT_FLOAT_EQ(X(), 0);
   world.Advance(3);
   EXPECT_FLOAT_EQ(X(), 1000);
   EXPECT_EQ(finished, 1);
   EXPECT_FALSE(spring->Enabled());
-  EXPECT_FLOAT_EQ(spring->mThreshold, 1);  // 0.1 % of the distance at the start
+  EXPECT_FLOAT_EQ(spring->Threshold(), 1);  // 0.1 % of the distance at the start
 }
 
 TEST_F(SpringTest, ASpringBegunWhenTheLastOneArrivesRunsToItsOwnTarget) {
   MySpringPosition* spring = BeginAt({1000, 0, 0});
   spring->ignoreTimeScale = true;
-  spring->onFinished = [this](MySpringPosition&) { BeginAt({0, 0, 0})->ignoreTimeScale = true; };
+  spring->onFinished = [this](toolkit::SpringPosition&) { BeginAt({0, 0, 0})->ignoreTimeScale = true; };
   world.Advance(6);
   EXPECT_FLOAT_EQ(X(), 0);
   EXPECT_FALSE(spring->Enabled());
-  EXPECT_FLOAT_EQ(spring->mThreshold, 1);  // measured anew for the second way
+  EXPECT_FLOAT_EQ(spring->Threshold(), 1);  // measured anew for the second way
 }
 
 TEST_F(SpringTest, AFrameLongerThanOneSecondCountsAsExactlyOneSecond) {
   auto positionAfterOneFrameOf = [](double frameSecs) {
     testing_support::TestWorldOptions options;
     options.frameSecs = frameSecs;
-    TestWorld world(options);
-    SceneObject* o = world.Create("Moving");
+    TestWorld oneFrame(options);
+    SceneObject* o = oneFrame.Create("Moving");
     MySpringPosition* spring = MySpringPosition::Begin(o, {1000, 0, 0}, 1);
     spring->ignoreTimeScale = true;
-    world.Step(2);
+    oneFrame.Step(2);
     return o->GetTransform().Position().x;
   };
   const float oneSecond = positionAfterOneFrameOf(1.0);

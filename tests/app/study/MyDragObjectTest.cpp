@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/launch/ProcessState.h"
 #include "app/study/MyDragObject.h"
 #include "engine/BoxCollider.h"
 #include "engine/Camera.h"
@@ -21,8 +22,9 @@ namespace {
 // screen at one unit per pixel; the screen's centre is the world origin.
 class DragObjectTest : public ::testing::Test {
  protected:
+  void TearDown() override { app::ResetProcessState(); }
   void SetUp() override {
-    toolkit::UiCamera::ResetInputState();
+    app::ResetProcessState();
     Engine::BuildScope scope(world.GetEngine());
     SceneObject* root = world.Create("UI Root");
     root->AddComponent<toolkit::UiRoot>()->manualHeight = 720;

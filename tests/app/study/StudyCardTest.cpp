@@ -144,6 +144,11 @@ TEST_F(StudyCardTest, AMissingPictureLeavesTheCardEmptyAndSaysSo) {
   EXPECT_TRUE(log.HasLine("nameSound == null, respath=Farm/EN/Names/ghost"));
   EXPECT_TRUE(log.HasLine("ERROR LOADING: ghost"));
   EXPECT_FALSE(card->image->GetTexture());
+  EXPECT_FALSE(card->Load());  // not tried again until the card is unloaded
+  EXPECT_EQ(log.Count("ERROR LOADING: ghost"), 1);
+  card->UnLoad();
+  EXPECT_FALSE(card->Load());
+  EXPECT_EQ(log.Count("ERROR LOADING: ghost"), 2);
   card->PlayNameSound(true, true);  // plays silently, without a crash
   PlayOut(card);
   EXPECT_TRUE(log.HasLine("<< _PlayNameSoundAndAnimation STOP"));

@@ -1,3 +1,4 @@
+#include "app/launch/ProcessState.h"
 #include "StudyWorld.h"
 
 #include <cmath>
@@ -30,7 +31,7 @@ class FakeCodec final : public engine::ImageCodec {
 // A sound file holds its length and its name: "0.5 AnimalsHome/Sounds/dog".
 class FakeSound final : public engine::AudioData {
  public:
-  FakeSound(float secs, std::string name) : name(std::move(name)), _secs(secs) {}
+  FakeSound(float secs, std::string soundName) : name(std::move(soundName)), _secs(secs) {}
   float LengthSecs() const override { return _secs; }
   const std::string name;
 
@@ -85,9 +86,7 @@ struct FakePlatform final : engine::Platform {
 };
 
 StudyWorld::StudyWorld(StudyWorldOptions options) {
-  core_test::ResetCoreServices();
-  app::AdMan::ResetForTests();
-  toolkit::UiCamera::ResetInputState();
+  app::ResetProcessState();
   WriteAsset("products.json", core_test::ReadFile(core_test::RepoRoot() / "assets/products.json"));
   WriteAsset("MyLocalizationData_Tavimo/sheets.csv", "Name,SheetId\nUI,0\nCards,1\n");
   WriteAsset("MyLocalizationData_Tavimo/UI.csv",
@@ -113,8 +112,7 @@ StudyWorld::StudyWorld(StudyWorldOptions options) {
 
 StudyWorld::~StudyWorld() {
   _engine.reset();
-  core_test::ResetCoreServices();
-  app::AdMan::ResetForTests();
+  app::ResetProcessState();
 }
 
 void StudyWorld::WriteAsset(std::string_view relativePath, std::string_view text) {

@@ -1,3 +1,4 @@
+#include "app/launch/ProcessState.h"
 #include "app/ui/MyButton.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using testing_support::PrintTo;
 class MyButtonTest : public ::testing::Test {
  protected:
   MyButtonTest() {
-    app_ui_tests::ResetAppServices();
+    app::ResetProcessState();
     audio = &app_ui_tests::InstallCountingAudio(world.GetEngine());
     receiver = world.Create("Receiver")->AddComponent<MessageRecorder>();
     buttonObject = world.Create("Button");

@@ -1,3 +1,4 @@
+#include "app/launch/ProcessState.h"
 #include "app/ui/MyUICheckbox.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ class CheckReceiver : public engine::Component {
 class MyUICheckboxTest : public ::testing::Test {
  protected:
   MyUICheckboxTest() {
-    app_ui_tests::ResetAppServices();
+    app::ResetProcessState();
     receiver = world.Create("Receiver")->AddComponent<CheckReceiver>();
   }
   MyUICheckbox* MakeBox(std::string name, engine::SceneObject* radioRoot, bool startsChecked, std::string key = {}) {

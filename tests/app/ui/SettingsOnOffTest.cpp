@@ -1,3 +1,4 @@
+#include "app/launch/ProcessState.h"
 #include "app/ui/SettingsOnOff.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ namespace {
 
 class SettingsOnOffTest : public ::testing::Test {
  protected:
-  SettingsOnOffTest() { app_ui_tests::ResetAppServices(); }
+  SettingsOnOffTest() { app::ResetProcessState(); }
 
   canvas::Toggle* MakeSwitch(SettingsOnOff::SettingsValues value) {
     engine::Engine::BuildScope scope(world.GetEngine());
@@ -33,10 +34,12 @@ TEST_F(SettingsOnOffTest, AnEmptyStoreShowsCapitalLettersOnTheOthersOffAndWrites
   auto* capital = MakeSwitch(SettingsOnOff::SettingsValues::CapitalLetters);
   auto* longTap = MakeSwitch(SettingsOnOff::SettingsValues::LongTapExamExit);
   auto* random = MakeSwitch(SettingsOnOff::SettingsValues::RandomCardOrder);
+  auto* settingsLock = MakeSwitch(SettingsOnOff::SettingsValues::LongTapToChangeLanguage);
   world.Step();
   EXPECT_TRUE(capital->IsOn());
   EXPECT_FALSE(longTap->IsOn());
   EXPECT_FALSE(random->IsOn());
+  EXPECT_FALSE(settingsLock->IsOn());
   EXPECT_TRUE(Prefs().AllEntries().empty());
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/launch/ProcessState.h"
 #include "app/content/MyUtils.h"
 #include "app/localization/MyLang.h"
 #include "app/localization/MyLocalization.h"
@@ -87,11 +88,5 @@ class MessageRecorder : public engine::Component {
   }
 };
 
-inline void ResetAppServices() {
-  app::MyUtils::ResetForTests();
-  app::MyLang::ResetForTests();
-  app::MyLocalization::ResetForTests();
-  app::AppSettings::ResetForTests();
-}
 
 }  // namespace app_ui_tests

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@ class LoopbackHttpServer {
   struct Response {
     int status = 200;
     std::string body;
+    std::string location = {};  // a redirect's target
+    int delayMs = 0;            // a slow server
   };
 
   explicit LoopbackHttpServer(std::map<std::string, Response> routes) : _routes(std::move(routes)) {
@@ -43,6 +46,8 @@ class LoopbackHttpServer {
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
+  // Before the first request only.
+  void AddRoute(const std::string& path, Response response) { _routes[path] = std::move(response); }
   std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
   int Requests() const { return _requests; }
 
@@ -65,7 +70,9 @@ class LoopbackHttpServer {
       const std::string path = request.substr(start, request.find(' ', start) - start);
       auto it = _routes.find(path);
       const Response response = it != _routes.end() ? it->second : Response{404, "not found"};
-      const std::string reply = "HTTP/1.1 " + std::to_string(response.status) + " X\r\nContent-Type: application/json\r\n" +
+      std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
+      const std::string location = response.location.empty() ? "" : "Location: " + response.location + "\r\n";
+      const std::string reply = "HTTP/1.1 " + std::to_string(response.status) + " X\r\nContent-Type: application/json\r\n" + location +
                                 "Content-Length: " + std::to_string(response.body.size()) +
                                 "\r\nConnection: close\r\n\r\n" + response.body;
       for (size_t sent = 0; sent < reply.size();) {

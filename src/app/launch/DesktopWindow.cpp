@@ -1,0 +1,51 @@
+#include "app/launch/DesktopWindow.h"
+
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/PreferenceStore.h"
+
+namespace app {
+
+void DesktopWindow::Awake() {
+  engine::PreferenceStore& prefs = GetEngine().Prefs();
+  engine::Platform* platform = GetEngine().GetBackend().platform.get();
+  if (!platform) return;
+  if (restoreBounds && prefs.HasKey(PREFS_WIDTH) && prefs.HasKey(PREFS_HEIGHT)) {
+    platform->SetWindowBounds({prefs.GetInt(PREFS_X, 0), prefs.GetInt(PREFS_Y, 0), prefs.GetInt(PREFS_WIDTH, 0),
+                               prefs.GetInt(PREFS_HEIGHT, 0)});
+  }
+  if (startFullscreen || prefs.GetInt(PREFS_FULLSCREEN, 0) > 0) ApplyFullscreen(true);
+}
+
+void DesktopWindow::Update() {
+  engine::Platform* platform = GetEngine().GetBackend().platform.get();
+  if (!platform || !GetEngine().GetInput().GetKeyDown(engine::KeyCode::F11)) return;
+  const bool on = !platform->IsFullscreen();
+  ApplyFullscreen(on);
+  engine::PreferenceStore& prefs = GetEngine().Prefs();
+  prefs.SetInt(PREFS_FULLSCREEN, on ? 1 : 0);
+  prefs.Flush();
+}
+
+void DesktopWindow::OnDestroy() {
+  engine::Platform* platform = GetEngine().GetBackend().platform.get();
+  const auto bounds = platform ? platform->WindowBounds() : std::nullopt;
+  if (!bounds || bounds->Empty()) return;
+  engine::PreferenceStore& prefs = GetEngine().Prefs();
+  prefs.SetInt(PREFS_X, bounds->x);
+  prefs.SetInt(PREFS_Y, bounds->y);
+  prefs.SetInt(PREFS_WIDTH, bounds->width);
+  prefs.SetInt(PREFS_HEIGHT, bounds->height);
+  prefs.Flush();
+}
+
+void DesktopWindow::ApplyFullscreen(bool on) {
+  GetEngine().GetBackend().platform->SetFullscreen(on);
+  engine::Log::Info(std::string("* Fullscreen: ") + (on ? "on" : "off"));
+}
+
+}  // namespace app
