@@ -1,5 +1,6 @@
 #include "canvas/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -54,6 +55,8 @@ bool PixelToLocal(const Matrix4x4& m, Vector2 px, Vector2& local) {
 float Canvas::ScaleFactor() const {
   const Vector2 screen = GetEngine().ScreenSizePx();
   if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (screenMatch == ScreenMatch::Expand)
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   const float logW = std::log2(screen.x / referenceResolution.x);
   const float logH = std::log2(screen.y / referenceResolution.y);
   const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

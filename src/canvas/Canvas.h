@@ -4,7 +4,9 @@
 // The canvas measures `referenceResolution` canvas units scaled to the screen: the scale factor
 // (screen pixels per canvas unit) blends the width ratio and the height ratio by
 // `matchWidthOrHeight` (0: width decides, 1: height decides; blended in log space so that the
-// two ratios weigh alike). Its own rect transform covers the screen, origin at the bottom-left.
+// two ratios weigh alike). With `screenMatch` Expand the whole reference resolution fits on the
+// screen instead: the tighter of the two ratios decides (a phone held upright shows the
+// reference width and more height). Its own rect transform covers the screen, origin at the bottom-left.
 //
 // It draws itself through a camera of its own (added on its object, depth `cameraDepth`, no
 // clearing, seeing only LAYER), so it lands over every camera of lower depth; it draws only for
@@ -33,7 +35,10 @@ class Canvas : public engine::Renderable {
  public:
   static constexpr int LAYER = 30;  // the layer of the canvas's object, which its camera sees
 
+  enum class ScreenMatch { MatchWidthOrHeight, Expand };
+
   engine::Vector2 referenceResolution{1920, 1080};
+  ScreenMatch screenMatch = ScreenMatch::MatchWidthOrHeight;
   float matchWidthOrHeight = 0.5f;
   float cameraDepth = 100;
 

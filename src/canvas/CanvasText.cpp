@@ -6,21 +6,34 @@
 #include "canvas/RectTransform.h"
 #include "engine/Engine.h"
 #include "engine/ResourceStore.h"
+#include "engine/TextFit.h"
 #include "engine/Texture.h"
 
 namespace canvas {
 
 std::string CanvasText::DefaultFontPath() { return engine::Engine::Current().Resources().FontFile(FONT_RESOURCE); }
 
-engine::TextStyle CanvasText::StyleFor(float scaleFactor, float widthUnits) {
+engine::TextStyle CanvasText::StyleFor(float scaleFactor, engine::Vector2 rectUnits) {
   if (fontPath.empty() && _defaultFont.empty()) _defaultFont = DefaultFontPath();
   engine::TextStyle style;
   style.fontPath = fontPath.empty() ? _defaultFont : fontPath;
   style.sizePx = std::max(1, static_cast<int>(std::lround(fontSize * scaleFactor)));
-  style.wrapWidthPx = wrap ? std::max(0, static_cast<int>(widthUnits * scaleFactor)) : 0;
+  style.wrapWidthPx = wrap ? std::max(0, static_cast<int>(rectUnits.x * scaleFactor)) : 0;
   style.align = horizontalAlign == HorizontalAlign::Left     ? engine::TextStyle::Align::Left
                 : horizontalAlign == HorizontalAlign::Center ? engine::TextStyle::Align::Center
                                                              : engine::TextStyle::Align::Right;
+  if (shrinkToFit) {
+    // Measuring costs a layout of the text: the fitted size is kept while nothing it depends on
+    // changes.
+    const engine::Vector2 boxPx = rectUnits * scaleFactor;
+    if (_fitSizePx < 0 || style != _fitStyle || boxPx != _fitBoxPx || text != _fitText) {
+      _fitStyle = style;
+      _fitBoxPx = boxPx;
+      _fitText = text;
+      _fitSizePx = engine::FitFontSizePx(GetEngine().GetBackend().fonts.get(), style, text, boxPx);
+    }
+    style.sizePx = _fitSizePx;
+  }
   return style;
 }
 
@@ -29,14 +42,21 @@ engine::Vector2 CanvasText::PreferredSize() {
   const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
   if (!fonts || !canvas || text.empty()) return {0, 0};
   const float scale = canvas->ScaleFactor();
-  const engine::Vector2 px = fonts->Measure(StyleFor(scale, GetOrAddRect(Owner()).Size().x), text);
+  const engine::Vector2 px = fonts->Measure(StyleFor(scale, GetOrAddRect(Owner()).Size()), text);
   return px / scale;
+}
+
+float CanvasText::DrawnFontSize() {
+  const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+  if (!canvas) return fontSize;
+  const float scale = canvas->ScaleFactor();
+  return static_cast<float>(StyleFor(scale, GetOrAddRect(Owner()).Size()).sizePx) / scale;
 }
 
 void CanvasText::Draw(const DrawContext& ctx) {
   const float scale = ctx.canvas.ScaleFactor();
   const engine::Rect& r = ctx.localRect;
-  const engine::TextStyle style = StyleFor(scale, r.width);
+  const engine::TextStyle style = StyleFor(scale, {r.width, r.height});
   if (!_rasterTried || style != _textureStyle || text != _textureText) {
     _texture = ctx.canvas.TextCache().Get(GetEngine().GetBackend().fonts.get(), style, text);
     _textureStyle = style;

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
+#include "engine/TextFit.h"
 #include "toolkit/UiRoot.h"
 
 namespace toolkit {
@@ -27,6 +28,7 @@ void Label::SetText(std::string text) { Change(_text, std::move(text)); }
 void Label::SetFont(std::string font) { Change(_font, std::move(font)); }
 void Label::SetFontSize(float size) { Change(_fontSize, size); }
 void Label::SetLineWidth(float width) { Change(_lineWidth, width); }
+void Label::SetFitSize(engine::Vector2 size) { Change(_fitSize, size); }
 void Label::SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
 void Label::SetEffect(Effect effect) { Change(_effect, effect); }
 void Label::SetEffectDistance(float distance) { Change(_effectDistance, distance); }
@@ -50,7 +52,9 @@ engine::TextStyle Label::Style(float adjustment) const {
 void Label::Rasterize() {
   _textDirty = false;
   _adjustment = UiRoot::GetPixelSizeAdjustment(&Owner());
-  const engine::TextStyle style = Style(_adjustment);
+  engine::TextStyle style = Style(_adjustment);
+  style.sizePx = engine::FitFontSizePx(GetEngine().GetBackend().fonts.get(), style, _text, _fitSize / _adjustment);
+  _drawnFontSize = static_cast<float>(style.sizePx) * _adjustment;
   _fill = TextCache::Instance().Get(style, _text);
   _outline.reset();
   if (_effect == Effect::Outline && _fill) {

@@ -2,11 +2,14 @@
 // A widget that shows UTF-8 text. The text is rasterised at the screen's real pixel size (font
 // size divided by the UI root's pixel-size adjustment) so that it stays crisp, through the
 // shared TextCache; the label's size follows its text. An outline (any colour, thickness in UI
-// units) or a drop shadow keeps the text readable over pictures.
+// units) or a drop shadow keeps the text readable over pictures. With a fit size (the box the
+// text has on its screen: a pill, a band, a card) a text too large for it is drawn smaller,
+// wrapped at the line width when it wraps, down to engine::MIN_FIT_SCALE of its font size.
 #include <memory>
 #include <string>
 
 #include "engine/Backend.h"
+#include "engine/math/Vector2.h"
 #include "toolkit/TextCache.h"
 #include "toolkit/Widget.h"
 
@@ -29,6 +32,11 @@ class Label : public Widget {
   void SetFontSize(float size);
   float LineWidth() const { return _lineWidth; }  // UI units; 0: no wrapping
   void SetLineWidth(float width);
+  // The box the text must fit in, UI units; 0 on a side: no bound on that side.
+  engine::Vector2 FitSize() const { return _fitSize; }
+  void SetFitSize(engine::Vector2 size);
+  // The font size the text is drawn at (UI units): FontSize(), or less to fit the fit size.
+  float DrawnFontSize() const { return _drawnFontSize; }
   Alignment GetAlignment() const { return _alignment; }
   void SetAlignment(Alignment alignment);
   Effect GetEffect() const { return _effect; }
@@ -57,6 +65,8 @@ class Label : public Widget {
   std::string _font{DEFAULT_FONT};
   float _fontSize = 40;
   float _lineWidth = 0;
+  engine::Vector2 _fitSize{0, 0};
+  float _drawnFontSize = 40;
   Alignment _alignment = Alignment::Center;
   Effect _effect = Effect::None;
   engine::Color _effectColor = engine::Color::Black();

@@ -49,6 +49,19 @@ TEST_F(CanvasTest, ScaleFactorFollowsTheScreenByTheMatchFactor) {
   }
 }
 
+// Expand: the whole reference resolution fits on the screen, whichever side is the tighter.
+TEST_F(CanvasTest, ExpandFitsTheReferenceResolutionOnTheScreen) {
+  canvas->referenceResolution = {1440, 1080};
+  canvas->screenMatch = canvas::Canvas::ScreenMatch::Expand;
+  const std::pair<Vector2, float> cases[] = {
+      {{1280, 720}, 720.0f / 1080}, {{1024, 768}, 768.0f / 1080}, {{800, 1280}, 800.0f / 1440}, {{2340, 1080}, 1}};
+  for (const auto& [screen, scale] : cases) {
+    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+    recorder->outputSizePx = screen;
+    EXPECT_NEAR(canvas->ScaleFactor(), scale, 1e-5);
+  }
+}
+
 TEST_F(CanvasTest, ImageIsDrawnAtItsScreenPixelsWithTheOriginAtTheTop) {
   recorder->outputSizePx = {960, 540};  // scale 0.5
   AddImage("Box", {200, 100}, {100, 40});

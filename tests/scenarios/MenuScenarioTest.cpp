@@ -132,6 +132,18 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
   EXPECT_NE(secondOrder, firstOrder);  // shuffled
 }
 
+// On a phone held upright a parent reaches every switch and both outer flags (a tap by name
+// fails on what is off the screen).
+TEST_F(MenuScenario, OnAPhoneHeldUprightEverySettingCanBeChanged) {
+  Run("wait 0.5\nresize 1080 2340\nwait 0.5\ntap buttonLanguage\nwait 1\ntap switchCapitalLetters\nwait 0.3\n"
+      "tap switchLongTapExamExit\nwait 0.3\ntap switchRandomCardOrder\nwait 0.3\ntap switchLongTapToChangeLanguage\n"
+      "wait 0.3\ntap languagePL\nwait 0.3\ntap languageEN\nwait 0.3\ntap languagePL\nwait 0.3\n");
+  const std::string prefs = Prefs();
+  for (const char* stored : {"CapitalLetters\tint\t0", "LongTapExamExit\tint\t1", "RandomCardOrder\tint\t1",
+                             "LongTapToChangeLanguage\tint\t1", "Language\tstring\tPL"})
+    EXPECT_NE(prefs.find(stored), std::string::npos) << stored << " in\n" << prefs;
+}
+
 TEST_F(MenuScenario, WithTheSettingsLockedATapOnTheFlagOnlyHintsAndAThreeSecondHoldOpensThem) {
   Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapToChangeLanguage\nwait 0.3\n");
   const std::string prefs = Prefs();

@@ -97,6 +97,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, UiRootAdjustment,
                                            RootCase{"WideScreenAtDesignHeight", {2400, 1080}, 1080, 1}),
                          testing_support::CaseName());
 
+// A root with a minimum width shows at least that many units across: on a screen narrower than
+// minimumWidth : manualHeight the width decides the unit, and the cameras show more height.
+TEST(UiRootTest, OnANarrowScreenTheMinimumWidthDecidesTheUnit) {
+  struct Case {
+    engine::Vector2 screenPx;
+    float adjustment;
+  };
+  for (const Case c : {Case{{1280, 720}, 1.5f}, Case{{1024, 768}, 1080.0f / 768}, Case{{800, 1280}, 1.8f},
+                       Case{{1080, 2340}, 1440.0f / 1080}}) {
+    SCOPED_TRACE(testing::Message() << c.screenPx.x << "x" << c.screenPx.y);
+    ToolkitWorld ui(c.screenPx, 1080);
+    ui.uiRoot->minimumWidth = 1440;
+    ui.Step();
+    EXPECT_FLOAT_EQ(ui.uiRoot->PixelSizeAdjustment(), c.adjustment);
+    auto* camera = ui.cameraObject->GetComponent<engine::Camera>();
+    EXPECT_NEAR(camera->orthographicSize, c.screenPx.y * c.adjustment / 2, 1e-3);
+    EXPECT_NEAR(camera->WorldToScreenPoint({c.screenPx.x * c.adjustment / 2, 0, 0}).x, c.screenPx.x, 1e-2);
+  }
+}
+
 TEST(UiRootTest, WithoutARootTheAdjustmentIsOne) {
   ToolkitWorld ui;
   EXPECT_EQ(toolkit::UiRoot::GetPixelSizeAdjustment(ui.world.Create("Loose")), 1);

@@ -121,8 +121,10 @@ void AddHeader(SceneObject* panel, About* about, const std::shared_ptr<canvas::S
       ->raycastTarget = false;
   const Vector2 textSize{L::PANEL.x - L::TEXT_LEFT - L::CLOSE_SIZE - 2 * L::CLOSE_MARGIN, 90};
   const float textX = L::TEXT_LEFT + textSize.x / 2;
-  about->labelAppName = K::Text(panel, "labelAppName", {textX, L::HEADER_Y + 35}, textSize, L::NAME_FONT, MenuLook::INK,
-                             canvas::CanvasText::HorizontalAlign::Left);
+  // The name's box holds a whole line of its large font (its line height is about 1.6 times the font).
+  const Vector2 nameSize{textSize.x, 130};
+  about->labelAppName = K::Text(panel, "labelAppName", {textX, L::HEADER_Y + 45}, nameSize, L::NAME_FONT, MenuLook::INK,
+                                canvas::CanvasText::HorizontalAlign::Left);
   about->labelVersion = K::Text(panel, "labelVersion", {textX, L::HEADER_Y - 50}, textSize, L::VERSION_FONT,
                              MenuLook::INK, canvas::CanvasText::HorizontalAlign::Left);
   const Vector2 closeCentre = L::PANEL - Vector2{L::CLOSE_MARGIN + L::CLOSE_SIZE / 2, L::CLOSE_MARGIN + L::CLOSE_SIZE / 2};

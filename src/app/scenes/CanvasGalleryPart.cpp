@@ -146,7 +146,8 @@ void BuildDialog(SceneObject* root) {
 
 void BuildCanvasGalleryPart(engine::Scene& scene) {
   SceneObject* root = scene.CreateObject("Canvas");
-  root->AddComponent<canvas::Canvas>();
+  // The whole reference resolution shows on any screen, as the toolkit's half does.
+  root->AddComponent<canvas::Canvas>()->screenMatch = canvas::Canvas::ScreenMatch::Expand;
   BuildTextAndPicture(root);
   BuildToggle(root);
   BuildDropdown(root);

@@ -55,7 +55,7 @@ struct ExamLook {
   // The long-tap hint: over the name's place at the bottom, clear of the button it speaks of, in
   // up to two lines that fit the narrowest screen.
   static constexpr float HINT_FONT = 56;
-  static constexpr float HINT_LINE_WIDTH = 620;
+  static constexpr float HINT_LINE_WIDTH = 460;  // a phone held upright is 498 units wide
   static constexpr Color HINT_COLOR{0.20f, 0.12f, 0.05f, 0.88f};
   static constexpr float NAME_Y = 95;  // the name above the bottom edge
   static constexpr float NAME_FONT = 96;
@@ -110,7 +110,9 @@ MyLabel* AddInfoLabel(MenuUiKit& kit, SceneObject* hud) {
 
 MyButton* AddHint(MenuUiKit& kit, SceneObject* hud) {
   SceneObject* o = kit.Anchored(hud, "hintMessage", Side::Bottom, {0, L::NAME_Y});
-  kit.Text(o, L::HINT_FONT, "HINT_LONG_PRESS", 46)->SetLineWidth(L::HINT_LINE_WIDTH);
+  toolkit::Label* text = kit.Text(o, L::HINT_FONT, "HINT_LONG_PRESS", 46);
+  text->SetLineWidth(L::HINT_LINE_WIDTH);
+  text->SetFitSize({L::HINT_LINE_WIDTH, L::NAME_BAND.y});
   kit.Band(kit.Child(o, "Band", {0, 0}), L::NAME_BAND, L::HINT_COLOR, 45);  // over the name
   auto* hint = o->AddComponent<MyButton>();
   hint->buttonAlfa = 1;

@@ -29,6 +29,7 @@ using engine::Vector3;
 
 // Layout of the gallery, in UI units of a 1080-high design (the left half spans x -960..0).
 constexpr int DESIGN_HEIGHT = 1080;
+constexpr int DESIGN_WIDTH = 1920;  // shown whole on a narrower screen too
 constexpr float COLUMN_LEFT = -900;
 constexpr float ROW_PICTURES = 300;
 constexpr float ROW_SPRITES = 40;
@@ -122,7 +123,7 @@ void BuildLabels(SceneObject* root) {
     toolkit::Label* label = AddLabel(root, text, {COLUMN_LEFT + 20, y, 0}, text, 40);
     label->SetPivot(toolkit::Widget::Pivot::TopLeft);
     label->SetAlignment(toolkit::Label::Alignment::Left);
-    y -= 56;
+    y -= 52;
   }
 }
 
@@ -171,7 +172,9 @@ void BuildAnchoredAndButton(SceneObject* root, const std::shared_ptr<toolkit::At
 
 void BuildGalleryScene(engine::Scene& scene) {
   SceneObject* root = scene.CreateObject("UI Root");
-  root->AddComponent<toolkit::UiRoot>()->manualHeight = DESIGN_HEIGHT;
+  auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
+  uiRoot->manualHeight = DESIGN_HEIGHT;
+  uiRoot->minimumWidth = DESIGN_WIDTH;
   SceneObject* cameraObject = Child(root, "UI Camera", {0, 0, -10});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->backgroundColor = Color::Rgb8(112, 168, 214);

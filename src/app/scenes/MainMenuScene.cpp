@@ -46,9 +46,12 @@ struct MenuLayout {
   static constexpr float ROW_MARGIN = 50;  // between the screen's edge and the first or last tile
   static constexpr float TITLE_Y = -95;  // from the top
   static constexpr float TITLE_FONT = 104;
+  // The title keeps clear of the language button on the narrowest screen.
+  static constexpr float TITLE_WIDTH = MenuLook::DESIGN_MIN_WIDTH - 2 * 260;
   static constexpr float HINT_Y = 78;  // from the bottom
   static constexpr float HINT_FONT = 60;
   static constexpr Vector2 HINT_BAND{1100, 100};
+  static constexpr Vector2 HINT_TEXT{1040, 100};
   static constexpr Vector2 LANGUAGE_OFFSET{-125, -100};
   static constexpr Vector2 LANGUAGE_SIZE{180, 130};  // the tap area: above 10 % of the height
   static constexpr Vector2 FLAG_SIZE{132, 88};
@@ -59,10 +62,13 @@ struct MenuLayout {
   static constexpr Vector2 RATE_SIGN_SIZE{150, 60};
   static constexpr float BACK_HINT_FONT = 54;
   static constexpr Vector2 BACK_HINT_BAND{1320, 110};
+  static constexpr Vector2 BACK_HINT_TEXT{1260, 110};
   static constexpr Vector2 BACK_HINT_BAND_LOCKED{1320, 180};  // two lines
+  static constexpr Vector2 BACK_HINT_TEXT_LOCKED{1260, 180};
   static constexpr Vector2 FLAG_HINT_OFFSET{-345, -235};  // below the flag, clear of the screen's edge
   static constexpr float FLAG_HINT_FONT = 44;
   static constexpr Vector2 FLAG_HINT_BAND{660, 84};
+  static constexpr Vector2 FLAG_HINT_TEXT{620, 84};
   static constexpr engine::Color BACK_HINT_COLOR{0.20f, 0.12f, 0.05f, 0.88f};  // over the tiles
 };
 
@@ -126,7 +132,9 @@ void BuildMainMenuScene(engine::Scene& scene) {
   if (pictures.stars.empty()) pictures.stars = AtlasSpriteTextures({"star_empty", "star_filled"});
 
   SceneObject* root = scene.CreateObject("UI Root");
-  root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;
+  auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
+  uiRoot->manualHeight = MenuLook::DESIGN_HEIGHT;
+  uiRoot->minimumWidth = MenuLook::DESIGN_MIN_WIDTH;
 
   // The menu camera moves over the row of tiles; the HUD camera draws what stays in place.
   SceneObject* menuCameraObject = root->CreateChild("MenuCamera");
@@ -142,9 +150,11 @@ void BuildMainMenuScene(engine::Scene& scene) {
 
   toolkit::Label* title = hudKit.Text(hudKit.Anchored(hud, "Title", Side::Top, {0, L::TITLE_Y}), L::TITLE_FONT);
   title->SetText("Tavimo");
+  title->SetFitSize({L::TITLE_WIDTH, 0});
 
   SceneObject* hintObject = hudKit.Anchored(hud, "labelHint", Side::Bottom, {0, L::HINT_Y});
   toolkit::Label* labelHint = hudKit.Text(hintObject, L::HINT_FONT, "SELECT_ALBUM");
+  labelHint->SetFitSize(L::HINT_TEXT);
   hudKit.Band(hudKit.Child(hintObject, "Band", {0, 0}), L::HINT_BAND, MenuLook::BAND);
 
   SceneObject* language = hudKit.Anchored(hud, "buttonLanguage", Side::TopRight, L::LANGUAGE_OFFSET);
@@ -156,7 +166,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   language->AddComponent<LanguageButtonInit>()->buttonLanguage = languageButton;
   // Shown when the settings are locked and the flag is only tapped.
   SceneObject* flagHint = hudKit.Anchored(hud, "hintHoldFlag", Side::TopRight, L::FLAG_HINT_OFFSET);
-  hudKit.Text(flagHint, L::FLAG_HINT_FONT, "HINT_HOLD_FLAG", 40);
+  hudKit.Text(flagHint, L::FLAG_HINT_FONT, "HINT_HOLD_FLAG", 40)->SetFitSize(L::FLAG_HINT_TEXT);
   hudKit.Band(hudKit.Child(flagHint, "Band", {0, 0}), L::FLAG_HINT_BAND, L::BACK_HINT_COLOR, 35);
   auto* flagHintButton = flagHint->AddComponent<MyButton>();
   flagHintButton->buttonAlfa = 1;
@@ -170,7 +180,8 @@ void BuildMainMenuScene(engine::Scene& scene) {
   const bool settingsLocked = AppSettings::LongTapToChangeLanguage();
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
   hudKit.Text(backHint, L::BACK_HINT_FONT,
-              settingsLocked ? "HINT_BACK_AGAIN_TO_EXIT_HOLD_FLAG" : "HINT_BACK_AGAIN_TO_EXIT", 40);
+              settingsLocked ? "HINT_BACK_AGAIN_TO_EXIT_HOLD_FLAG" : "HINT_BACK_AGAIN_TO_EXIT", 40)
+      ->SetFitSize(settingsLocked ? L::BACK_HINT_TEXT_LOCKED : L::BACK_HINT_TEXT);
   hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), settingsLocked ? L::BACK_HINT_BAND_LOCKED : L::BACK_HINT_BAND,
               L::BACK_HINT_COLOR, 35);
   auto* backHintButton = backHint->AddComponent<MyButton>();

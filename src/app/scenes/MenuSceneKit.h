@@ -34,6 +34,9 @@ class MyButton;
 
 struct MenuLook {
   static constexpr int DESIGN_HEIGHT = 1080;
+  // The narrowest the screens are laid out for (4:3): a narrower screen, a phone held upright,
+  // shows this width and more height (toolkit::UiRoot::minimumWidth).
+  static constexpr int DESIGN_MIN_WIDTH = 1440;
   static constexpr engine::Color BACKGROUND{0.99f, 0.95f, 0.84f, 1};
   static constexpr engine::Color TEXT_OUTLINE{0.36f, 0.20f, 0.08f, 1};
   static constexpr engine::Color INK{0.30f, 0.18f, 0.10f, 1};

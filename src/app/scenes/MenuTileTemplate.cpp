@@ -51,7 +51,8 @@ SceneObject* BuildTileBase(const MenuTileShared& shared, SceneObject* row, const
               cardSetId.empty() ? nullptr : engine::Engine::Current().Resources().LoadTexture(MenuTileIconPath(cardSetId)),
               {L::ICON_SIZE, L::ICON_SIZE}, 12);
   toolkit::Label* label = kit.Text(kit.Child(tile, "Name", {0, L::NAME_Y}), L::NAME_FONT);
-  label->SetLineWidth(L::SIZE.x - 30);
+  label->SetLineWidth(L::NAME_BOX.x);
+  label->SetFitSize(L::NAME_BOX);
   label->SetEffect(toolkit::Label::Effect::None);
   label->SetColor(MenuLook::INK);
 

@@ -31,6 +31,7 @@ struct MenuTileLook {
   static constexpr float ICON_Y = 115;
   static constexpr float NAME_Y = -168;  // room for two lines above the stars
   static constexpr float NAME_FONT = 50;
+  static constexpr engine::Vector2 NAME_BOX{SIZE.x - 30, 150};  // two lines
   static constexpr float STARS_Y = -190;  // the stars' row sits 100 below this
   // The badge of a set that the free edition only previews: a lock on the picture's corner
   // and "Full version" across the picture's foot.

@@ -1,5 +1,6 @@
 #include "app/scenes/SettingsScene.h"
 
+#include <iterator>
 #include <string>
 
 #include "app/localization/LangCode.h"
@@ -43,18 +44,20 @@ struct SettingsLayout {
   static constexpr float EDGE = 95;
   static constexpr float BACK_SIZE = 130;
   static constexpr float TITLE_FONT = 96;
-  // The switches, on the canvas (canvas units; the canvas is DESIGN_HEIGHT units high).
-  static constexpr float ROWS_TOP_Y = 810;  // centre of the first row from the bottom
+  // The switches, on the canvas (canvas units, as UI units), from the top of the design height
+  // down: the column of rows grows with the rows, and the language choice follows below it. The
+  // column keeps to the middle of a screen taller than the design height.
+  static constexpr float ROWS_TOP = 270;  // centre of the first row below the design top
   static constexpr float ROW_STEP = 118;
-  static constexpr Vector2 ROW_SIZE{1240, 106};  // a caption of one line
+  static constexpr Vector2 ROW_SIZE{1240, 106};  // a caption of one line (a longer one shrinks)
   static constexpr Vector2 SWITCH_SIZE{192, 96};  // the atlas art's 2:1
   static constexpr float KNOB_SIZE = 78;
   static constexpr float ROW_FONT = 46;
   static constexpr engine::Color ROW_PANEL{1, 1, 1, 0.8f};
-  // The flags, on the HUD (UI units from the screen's centre).
-  static constexpr float LANGUAGE_CAPTION_Y = -200;
+  // The flags, on the HUD (UI units), below the last row.
+  static constexpr float LANGUAGE_CAPTION_GAP = 116;  // from the last row's centre
   static constexpr float LANGUAGE_FONT = 56;
-  static constexpr float FLAGS_Y = -330;
+  static constexpr float FLAGS_GAP = 130;  // from the caption's centre
   static constexpr float FLAG_STEP = 190;
   static constexpr Vector2 FLAG_SIZE{138, 92};
   static constexpr Vector2 FLAG_MARKER{176, 130};  // also the tap area
@@ -62,6 +65,10 @@ struct SettingsLayout {
 };
 
 using L = SettingsLayout;
+
+float RowCentreBelowTop(size_t row) { return L::ROWS_TOP + L::ROW_STEP * static_cast<float>(row); }
+// A distance below the design top as an offset from the screen's middle.
+float FromMiddle(float belowTop) { return MenuLook::DESIGN_HEIGHT / 2.0f - belowTop; }
 
 struct SwitchRow {
   const char* name;
@@ -87,10 +94,10 @@ canvas::CanvasImage* Image(SceneObject* parent, std::string name, Vector2 centre
 
 // One row: a localized caption on a light panel, and a switch at its right end (its knob moves
 // right when on). The whole row takes the tap.
-void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& row, float centreY,
+void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& row, float centreBelowTop,
                const std::shared_ptr<engine::AudioClip>& sound) {
-  SceneObject* o = Box(rows, row.name, {0, centreY}, L::ROW_SIZE);
-  canvas::GetOrAddRect(*o).anchorMin = canvas::GetOrAddRect(*o).anchorMax = {0.5f, 0};
+  SceneObject* o = Box(rows, row.name, {0, FromMiddle(centreBelowTop)}, L::ROW_SIZE);
+  canvas::GetOrAddRect(*o).anchorMin = canvas::GetOrAddRect(*o).anchorMax = {0.5f, 0.5f};
   o->AddComponent<canvas::CanvasImage>()->color = L::ROW_PANEL;
 
   const float captionWidth = L::ROW_SIZE.x - L::SWITCH_SIZE.x - 100;
@@ -99,6 +106,7 @@ void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& 
   caption->fontSize = L::ROW_FONT;
   caption->color = MenuLook::INK;
   caption->horizontalAlign = canvas::CanvasText::HorizontalAlign::Left;
+  caption->shrinkToFit = true;
   caption->Owner().AddComponent<LocalizeText>()->key = row.key;
 
   const Vector2 switchCentre{L::ROW_SIZE.x - 30 - L::SWITCH_SIZE.x / 2, L::ROW_SIZE.y / 2};
@@ -125,20 +133,19 @@ void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& 
 void AddSwitches(engine::Scene& scene, const toolkit::Atlas& atlas) {
   SceneObject* canvasObject = scene.CreateObject("Canvas");
   auto* surface = canvasObject->AddComponent<canvas::Canvas>();
-  surface->referenceResolution = {1920, static_cast<float>(MenuLook::DESIGN_HEIGHT)};
-  surface->matchWidthOrHeight = 1;  // the height decides, as for the toolkit screens
+  // The same units as the toolkit's HUD above it.
+  surface->referenceResolution = {MenuLook::DESIGN_MIN_WIDTH, MenuLook::DESIGN_HEIGHT};
+  surface->screenMatch = canvas::Canvas::ScreenMatch::Expand;
   const auto sound = engine::Engine::Current().Resources().LoadAudio(MenuLook::TOGGLE_SOUND);
-  float y = L::ROWS_TOP_Y;
-  for (const SwitchRow& row : SWITCHES) {
-    AddSwitch(canvasObject, atlas, row, y, sound);
-    y -= L::ROW_STEP;
-  }
+  for (size_t i = 0; i < std::size(SWITCHES); ++i)
+    AddSwitch(canvasObject, atlas, SWITCHES[i], RowCentreBelowTop(i), sound);
 }
 
 void AddLanguageChoice(MenuUiKit& kit, SceneObject* hud) {
-  kit.Text(kit.Anchored(hud, "labelLanguage", Side::Center, {0, L::LANGUAGE_CAPTION_Y}), L::LANGUAGE_FONT,
+  const float captionBelowTop = RowCentreBelowTop(std::size(SWITCHES) - 1) + L::LANGUAGE_CAPTION_GAP;
+  kit.Text(kit.Anchored(hud, "labelLanguage", Side::Center, {0, FromMiddle(captionBelowTop)}), L::LANGUAGE_FONT,
            "SETTING_LANGUAGE");
-  SceneObject* row = kit.Anchored(hud, "Languages", Side::Center, {0, L::FLAGS_Y});
+  SceneObject* row = kit.Anchored(hud, "Languages", Side::Center, {0, FromMiddle(captionBelowTop + L::FLAGS_GAP)});
   engine::ResourceStore& resources = engine::Engine::Current().Resources();
   float x = -L::FLAG_STEP * (LANG_CODE_COUNT - 1) / 2;
   for (int i = 0; i < LANG_CODE_COUNT; ++i, x += L::FLAG_STEP) {
@@ -161,7 +168,9 @@ void BuildSettingsScene(engine::Scene& scene) {
   AddScreenLog(scene, "Settings");
 
   SceneObject* root = scene.CreateObject("UI Root");
-  root->AddComponent<toolkit::UiRoot>()->manualHeight = MenuLook::DESIGN_HEIGHT;
+  auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
+  uiRoot->manualHeight = MenuLook::DESIGN_HEIGHT;
+  uiRoot->minimumWidth = MenuLook::DESIGN_MIN_WIDTH;
   SceneObject* cameraObject = root->CreateChild("SettingsCamera");
   cameraObject->SetTag("MainCamera");
   engine::Camera* camera = AddUiCamera(cameraObject, L::HUD_LAYER, 0, engine::Camera::ClearFlags::SolidColor);

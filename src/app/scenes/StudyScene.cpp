@@ -50,6 +50,7 @@ using Side = toolkit::Anchor::Side;
 // ---- layout, in UI units of a 1080-unit-high screen ----
 struct StudyLayout {
   static constexpr int DESIGN_HEIGHT = 1080;
+  static constexpr int DESIGN_MIN_WIDTH = MenuLook::DESIGN_MIN_WIDTH;  // a narrower screen shows this width
   static constexpr int CARD_LAYER = 8;
   static constexpr int HUD_LAYER = 9;
   static constexpr Color BACKGROUND = Color{0.93f, 0.95f, 0.98f, 1};
@@ -64,8 +65,10 @@ struct StudyLayout {
   static constexpr Vector2 EXAM_OFFSET{0, 40};
   static constexpr float EXAM_CAPTION_Y = -185;
   static constexpr Vector2 EXAM_CAPTION_BAND{1300, 100};  // keeps the caption readable on the picture
+  static constexpr Vector2 EXAM_CAPTION_TEXT{EXAM_CAPTION_BAND.x - 60, EXAM_CAPTION_BAND.y};
   static constexpr Vector2 SLIDE_SHOW_CONFIRM{-380, -250};
   static constexpr Vector2 PILL_SIZE{660, 130};
+  static constexpr Vector2 PILL_TEXT{PILL_SIZE.x - 70, PILL_SIZE.y - 20};
   static constexpr engine::Color HOW_TO_BUY_TINT{0.42f, 0.62f, 0.95f, 1};  // a blue pill beside the green one
   static constexpr Vector2 INFO_BUTTON{-95, 250};
   static constexpr float INFO_SIZE = 110;
@@ -75,20 +78,27 @@ struct StudyLayout {
   static constexpr float NAME_Y = 85;  // the name label above the bottom edge
   static constexpr float NAME_FONT = 96;
   static constexpr Vector2 NAME_BAND{8000, 2 * NAME_Y};  // down to the edge
+  static constexpr Vector2 NAME_TEXT{DESIGN_MIN_WIDTH - 120, 2 * NAME_Y};
   static constexpr float MESSAGE_Y = 90;  // the demo message above the centre
   static constexpr float MESSAGE_FONT = 70;
   static constexpr Vector2 MESSAGE_BAND{8000, 220};
+  // The message wraps between the arrows: at the narrowest width 1440 - 2 x (120 + 85 + 25) is
+  // 980 units, and the share of a wider screen leaves the arrows more room still.
+  static constexpr float MESSAGE_WIDTH_SHARE = 0.68f;
   static constexpr float PURCHASE_Y = -190;
   static constexpr float HOW_TO_BUY_Y = -390;  // clear of the attribution panel
   static constexpr float COPYRIGHT_Y = 400;
   static constexpr Vector2 COPYRIGHT_PANEL{1300, 320};  // the picture's and the sound's credits, five lines
   static constexpr float COPYRIGHT_FONT = 36;
+  static constexpr Vector2 COPYRIGHT_TEXT{COPYRIGHT_PANEL.x - 60, COPYRIGHT_PANEL.y - 20};
   // The attribution opens over the demo card's buttons: it is drawn above every other widget and
   // hides what lies under it.
   static constexpr int COPYRIGHT_DEPTH = 40;
   static constexpr Color COPYRIGHT_BACKGROUND = Color{0.08f, 0.10f, 0.16f, 0.92f};
   static constexpr float HINT_Y = 610;  // above the attribution panel
   static constexpr float HINT_FONT = 52;
+  static constexpr Vector2 HINT_BAND{COPYRIGHT_PANEL.x, HINT_FONT * 1.6f};
+  static constexpr Vector2 HINT_TEXT{HINT_BAND.x - 60, HINT_BAND.y};
   static constexpr float BUTTON_FONT = 60;
   static constexpr Color TEXT_OUTLINE = Color{0.10f, 0.14f, 0.24f, 1};
   static constexpr Color BAND = Color{0.08f, 0.10f, 0.16f, 0.38f};
@@ -185,14 +195,16 @@ class HudBuilder {
                        std::string functionName, engine::Color tint = {1, 1, 1, 1}) {
     SceneObject* o = Object(std::move(name), side, offset);
     Sprite(o, sprite, L::PILL_SIZE, true)->SetColor(tint);
-    Text(Child(o, "Caption", {0, 4}), L::BUTTON_FONT, std::move(key));
+    Text(Child(o, "Caption", {0, 4}), L::BUTTON_FONT, std::move(key))->SetFitSize(L::PILL_TEXT);
     return Button(o, L::PILL_SIZE, std::move(functionName), false);
   }
 
-  MyLabel* InfoLabel(std::string name, Side side, Vector2 offset, float fontSize, Vector2 band, float lineWidthShare) {
+  MyLabel* InfoLabel(std::string name, Side side, Vector2 offset, float fontSize, Vector2 band, Vector2 textBox,
+                     float lineWidthShare) {
     SceneObject* o = Object(std::move(name), side, offset);
     toolkit::Label* text = Text(o, fontSize);
     text->SetLineWidth(0);
+    text->SetFitSize(textBox);
     auto* label = o->AddComponent<MyLabel>();
     label->lineWidthScreenPercent = lineWidthShare;
     Band(Child(o, "Band", {0, 0}), band, L::BAND)->SetDepth(0);
@@ -218,7 +230,9 @@ void BuildStudyScene(engine::Scene& scene) {
   ParentalGateOpenURL* parentalGate = AddDialogLayer(scene);
 
   SceneObject* root = scene.CreateObject("UI Root");
-  root->AddComponent<toolkit::UiRoot>()->manualHeight = L::DESIGN_HEIGHT;
+  auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
+  uiRoot->manualHeight = L::DESIGN_HEIGHT;
+  uiRoot->minimumWidth = L::DESIGN_MIN_WIDTH;
 
   SceneObject* grid = root->CreateChild("Grid");
   grid->SetLayer(L::CARD_LAYER);
@@ -258,12 +272,13 @@ void BuildStudyScene(engine::Scene& scene) {
   MyButton* exam = b.RoundButton("buttonExam", "button_play", L::EXAM_SIZE, Side::Center, L::EXAM_OFFSET,
                                  "OnButtonExamClick", false);
   SceneObject* examCaption = b.Child(&exam->Owner(), "Caption", {0, L::EXAM_CAPTION_Y});
-  b.Text(examCaption, L::BUTTON_FONT, "EXAM_START");
+  b.Text(examCaption, L::BUTTON_FONT, "EXAM_START")->SetFitSize(L::EXAM_CAPTION_TEXT);
   b.Band(b.Child(examCaption, "Band", {0, 0}), L::EXAM_CAPTION_BAND, L::BAND)->SetDepth(5);
 
-  MyLabel* infoLabelBottom = b.InfoLabel("infoLabelBottom", Side::Bottom, {0, L::NAME_Y}, L::NAME_FONT, L::NAME_BAND, 0);
-  MyLabel* infoLabelCenter =
-      b.InfoLabel("infoLabelCenter", Side::Center, {0, L::MESSAGE_Y}, L::MESSAGE_FONT, L::MESSAGE_BAND, 0.8f);
+  MyLabel* infoLabelBottom =
+      b.InfoLabel("infoLabelBottom", Side::Bottom, {0, L::NAME_Y}, L::NAME_FONT, L::NAME_BAND, L::NAME_TEXT, 0);
+  MyLabel* infoLabelCenter = b.InfoLabel("infoLabelCenter", Side::Center, {0, L::MESSAGE_Y}, L::MESSAGE_FONT,
+                                         L::MESSAGE_BAND, {0, L::MESSAGE_BAND.y}, L::MESSAGE_WIDTH_SHARE);
   MyButton* purchase = b.PillButton("buttonPurchase", "toggle_on", "DOWNLOAD", Side::Center, {0, L::PURCHASE_Y},
                                     "OnButtonPurchaseClick");
   MyButton* howToBuy = b.PillButton("buttonHowToInRussia", "toggle_off", "", Side::Center, {0, L::HOW_TO_BUY_Y},
@@ -279,16 +294,18 @@ void BuildStudyScene(engine::Scene& scene) {
   SceneObject* copyrightInfo = b.Object("labelCopyrightInfo", Side::Bottom, {0, L::COPYRIGHT_Y});
   SceneObject* copyrightBackground = b.Child(copyrightInfo, "Background", {0, 0});
   b.Band(copyrightBackground, L::COPYRIGHT_PANEL, L::COPYRIGHT_BACKGROUND)->SetDepth(L::COPYRIGHT_DEPTH);
-  b.Text(b.Child(copyrightBackground, "Text", {0, 0}), L::COPYRIGHT_FONT, {}, L::COPYRIGHT_DEPTH + 1)
-      ->SetLineWidth(L::COPYRIGHT_PANEL.x - 60);
+  toolkit::Label* copyrightText =
+      b.Text(b.Child(copyrightBackground, "Text", {0, 0}), L::COPYRIGHT_FONT, {}, L::COPYRIGHT_DEPTH + 1);
+  copyrightText->SetLineWidth(L::COPYRIGHT_TEXT.x);
+  copyrightText->SetFitSize(L::COPYRIGHT_TEXT);
   MyButton* labelCopyrightInfo = b.Button(copyrightInfo, L::COPYRIGHT_PANEL, "OnShowLongPressHintClick", false);
   labelCopyrightInfo->background = copyrightBackground;
   labelCopyrightInfo->longClickSecs = L::LONG_PRESS_SECS;
   labelCopyrightInfo->functionNameLongClick = "OnCopyrightInfoClick";
 
   SceneObject* hint = b.Object("hintMessageLongClick", Side::Bottom, {0, L::HINT_Y});
-  b.Text(hint, L::HINT_FONT, "HINT_LONG_PRESS");
-  b.Band(b.Child(hint, "Band", {0, 0}), {L::COPYRIGHT_PANEL.x, L::HINT_FONT * 1.6f}, L::BAND)->SetDepth(5);
+  b.Text(hint, L::HINT_FONT, "HINT_LONG_PRESS")->SetFitSize(L::HINT_TEXT);
+  b.Band(b.Child(hint, "Band", {0, 0}), L::HINT_BAND, L::BAND)->SetDepth(5);
   MyButton* hintMessageLongClick = b.Button(hint, {}, "", false);
 
   SceneObject* adImage = b.Object("AdImage", Side::TopLeft, L::AD_BADGE);

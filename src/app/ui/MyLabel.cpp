@@ -15,7 +15,6 @@ namespace app {
 void MyLabel::Awake() {
   mVisible = Owner().ActiveSelf();
   RequireLabel();
-  _fontSize = uiLabel->FontSize();
   ApplyScreenWidthPercent();
 }
 
@@ -45,11 +44,8 @@ void MyLabel::ApplyScreenWidthPercent() {
 }
 
 void MyLabel::FitToScreenWidth() {
-  if (!uiLabel || maxWidthScreenPercent <= 0.01f || _fontSize <= 0) return;
-  uiLabel->SetFontSize(_fontSize);
-  uiLabel->MakePixelPerfect();
-  const float maxWidth = maxWidthScreenPercent * ScreenWidthUnits();
-  if (uiLabel->Width() > maxWidth) uiLabel->SetFontSize(_fontSize * maxWidth / uiLabel->Width());
+  if (!uiLabel || maxWidthScreenPercent <= 0.01f) return;
+  uiLabel->SetFitSize({std::trunc(maxWidthScreenPercent * ScreenWidthUnits()), uiLabel->FitSize().y});
 }
 
 void MyLabel::ShowHide(bool doVisible) {

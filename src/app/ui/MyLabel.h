@@ -20,8 +20,8 @@ class MyLabel : public engine::Component {
   float hideDelay = 0.2f;
   float alfa = 1;
   float lineWidthScreenPercent = 0;  // fraction of the screen width (0.8 = 80 %); 0: not used
-  // The widest a text may be, as a fraction of the screen width: a longer text is shown with a
-  // smaller font; 0: not used.
+  // The widest a text may be, as a fraction of the screen width: the label's fit width (a longer
+  // text is shown with a smaller font, toolkit::Label::SetFitSize); 0: not used.
   float maxWidthScreenPercent = 0;
   engine::Handle<toolkit::Label> uiLabel;  // the label on the same object when not set
   bool mVisible = false;
@@ -36,7 +36,7 @@ class MyLabel : public engine::Component {
   void HideInstant();
   // Line width = lineWidthScreenPercent x screen width in UI units (whole units).
   void ApplyScreenWidthPercent();
-  // The label's own font size, or a smaller one that keeps the text within maxWidthScreenPercent.
+  // Fit width = maxWidthScreenPercent x screen width in UI units (whole units).
   void FitToScreenWidth();
 
   std::string_view TypeName() const override { return "MyLabel"; }
@@ -48,8 +48,6 @@ class MyLabel : public engine::Component {
  private:
   void RequireLabel();
   float ScreenWidthUnits() const;
-
-  float _fontSize = 0;  // the label's own font size, taken when the component wakes
 };
 
 }  // namespace app
