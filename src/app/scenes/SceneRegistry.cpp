@@ -6,6 +6,7 @@
 #include "app/scenes/GalleryScene.h"
 #include "app/scenes/MainMenuScene.h"
 #include "app/scenes/SettingsScene.h"
+#include "app/scenes/SlideShowScene.h"
 #include "app/scenes/StudyScene.h"
 #include "engine/Engine.h"
 
@@ -17,6 +18,7 @@ void RegisterScenes(engine::Engine& engine) {
   engine.RegisterScene(Levels::Exam, "Exam", BuildExamScene);
   engine.RegisterScene(Levels::About, "About", BuildAboutScene);
   engine.RegisterScene(Levels::Settings, "Settings", BuildSettingsScene);
+  engine.RegisterScene(Levels::SlideShow, "SlideShow", BuildSlideShowScene);
   engine.RegisterScene(GALLERY_SCENE_INDEX, "Gallery", BuildGalleryScene);
 }
 
