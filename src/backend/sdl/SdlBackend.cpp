@@ -22,11 +22,13 @@ std::optional<engine::Backend> MakeSdlBackend(const SdlBackendOptions& options) 
   auto images = std::make_unique<DecodeAheadImageCodec>(std::make_unique<SdlImageCodec>(), options.decodeAheadFiles);
   auto platform = SdlPlatform::Create(options.widthPx, options.heightPx);
   if (!platform) return std::nullopt;
-  SDL_Renderer* renderer =
-      SDL_CreateRenderer(platform->Window(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Offscreen targets (camera transitions, the kept frames of screenshots) need a renderer that
+  // can draw into textures: only such a renderer is taken.
+  SDL_Renderer* renderer = SDL_CreateRenderer(platform->Window(), -1,
+                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
   if (!renderer) {
     engine::Log::Warning(std::string("Video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
-    renderer = SDL_CreateRenderer(platform->Window(), -1, SDL_RENDERER_SOFTWARE);
+    renderer = SDL_CreateRenderer(platform->Window(), -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!renderer) {
     engine::Log::Error(std::string("Error: cannot create a renderer: ") + SDL_GetError());
