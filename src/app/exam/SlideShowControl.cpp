@@ -42,7 +42,9 @@ void SlideShowControl::Start() {
       startCardInfoIndex = static_cast<int>(i);
       break;
     }
-  cardView1->InitAndPlay(slideShowCardInfos[static_cast<size_t>(startCardInfoIndex)], ResourcePath());
+  const auto& first = slideShowCardInfos[static_cast<size_t>(startCardInfoIndex)];
+  engine::Log::Info("SlideShow(" + cardSetId + ") opens on " + first->resName());
+  cardView1->InitAndPlay(first, ResourcePath());
   // View 1 draws on top; view 2 is drawn only while a transition brings it in.
   if (engine::Camera* camera = cardView1->GetCamera()) camera->depth = 2;
   if (engine::Camera* camera = cardView2->GetCamera()) {
@@ -67,7 +69,9 @@ void SlideShowControl::LoadCardsAndAssignCameras() {
   cardViewA = cam1_is_camA ? cardView1 : cardView2;
   cardViewB = cam1_is_camA ? cardView2 : cardView1;
   cam1_is_camA = !cam1_is_camA;
-  cardViewB->InitAndPlay(slideShowCardInfos[static_cast<size_t>(currentCardInfoIndex)], ResourcePath());
+  const auto& card = slideShowCardInfos[static_cast<size_t>(currentCardInfoIndex)];
+  engine::Log::Info("SlideShow: " + card->resName());
+  cardViewB->InitAndPlay(card, ResourcePath());
   if (transAssistant) {
     transAssistant->fromCamera = cardViewA->GetCamera();
     transAssistant->toCamera = cardViewB->GetCamera();
