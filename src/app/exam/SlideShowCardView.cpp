@@ -55,6 +55,7 @@ void SlideShowCardView::ShowInfoMessage(std::string_view message, bool show) {
 
 void SlideShowCardView::Unload() {
   if (StudyCard* card = studyCard.Get()) card->UnLoad();
+  if (MyLabel* label = infoLabel.Get()) label->HideInstant();
 }
 
 }  // namespace app

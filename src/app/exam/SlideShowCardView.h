@@ -35,6 +35,7 @@ class SlideShowCardView : public engine::Component {
   // Sets the label's text (in capitals when the setting says so) when showing, then shows or
   // hides the label. Nothing without a label.
   void ShowInfoMessage(std::string_view message, bool show);
+  // Unloads the card and hides its name.
   void Unload();
 
   std::string_view TypeName() const override { return "SlideShowCardView"; }

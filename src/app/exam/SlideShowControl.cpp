@@ -71,7 +71,9 @@ void SlideShowControl::LoadCardsAndAssignCameras() {
   cam1_is_camA = !cam1_is_camA;
   const auto& card = slideShowCardInfos[static_cast<size_t>(currentCardInfoIndex)];
   engine::Log::Info("SlideShow: " + card->resName());
-  cardViewB->InitAndPlay(card, ResourcePath());
+  // Its name shows once the picture has come in (PlaySlideShow): two names blended over each
+  // other would read as neither.
+  cardViewB->Init(card, ResourcePath());
   if (transAssistant) {
     transAssistant->fromCamera = cardViewA->GetCamera();
     transAssistant->toCamera = cardViewB->GetCamera();
@@ -94,6 +96,7 @@ engine::Sequence SlideShowControl::_PlaySlideShow() {
       while (transAssistant && transAssistant->IsRunning()) co_await engine::NextFrame();
     }
     if (cardViewA) cardViewA->Unload();
+    if (cardViewB) cardViewB->Play();
     co_await engine::NextFrame();
 
     _clicked = false;

@@ -53,7 +53,8 @@ class SlideShowControl : public engine::Component {
 
   // The set's cards available in the current language, shuffled when "RandomCardOrder" is on.
   void FillSlideShowCardInfoList();
-  // Swaps the views, fills view B with the current card and points the transition from A to B.
+  // Swaps the views, fills view B with the current card and points the transition from A to B
+  // (B shows the card's name when the transition has ended).
   void LoadCardsAndAssignCameras();
   void PlaySlideShow();
   // A tap on the card.

@@ -30,12 +30,11 @@ struct ToolLayout {
   static constexpr int SIGHT_DEPTH = 5;
   static constexpr float OUTLINE_LINE = 6;
   static constexpr Color OUTLINE = Color{1.0f, 0.78f, 0.24f, 0.95f};
-  static constexpr float TEXT_Y = -230;  // below the screen's top buttons
-  static constexpr float TEXT_FONT = 40;
+  static constexpr float TEXT_TOP = -175;  // the text's top edge, below the screen's top buttons
+  static constexpr float TEXT_FONT = 36;
+  static constexpr float TEXT_OUTLINE_WIDTH = 4;  // readable on any picture
   static constexpr float TEXT_WIDTH_SHARE = 0.92f;
-  static constexpr Vector2 TEXT_BAND{8000, 3.4f * TEXT_FONT};  // two lines and a margin
   static constexpr Color TEXT_OUTLINE = Color{0.10f, 0.14f, 0.24f, 1};
-  static constexpr Color BAND = Color{0.08f, 0.10f, 0.16f, 0.6f};
 };
 
 using L = ToolLayout;
@@ -96,11 +95,14 @@ void AddImageCenterTool(const ImageCenterToolPlace& place, std::filesystem::path
                                       L::OUTLINE_LINE, L::OUTLINE_DEPTH);
 
   MenuUiKit kit(place.hudLayer, place.hudCamera);
-  engine::SceneObject* text = kit.Anchored(place.hudRoot, "imageCenterText", toolkit::Anchor::Side::Top, {0, L::TEXT_Y});
-  kit.Text(text, L::TEXT_FONT)->SetEffectColor(L::TEXT_OUTLINE);
+  // It grows downwards as it wraps on a narrow screen.
+  engine::SceneObject* text = kit.Anchored(place.hudRoot, "imageCenterText", toolkit::Anchor::Side::Top, {0, L::TEXT_TOP});
+  toolkit::Label* lines = kit.Text(text, L::TEXT_FONT);
+  lines->SetEffectColor(L::TEXT_OUTLINE);
+  lines->SetEffectDistance(L::TEXT_OUTLINE_WIDTH);
+  lines->SetPivot(toolkit::Widget::Pivot::Top);
   auto* label = text->AddComponent<MyLabel>();
   label->lineWidthScreenPercent = L::TEXT_WIDTH_SHARE;
-  kit.Band(kit.Child(text, "Band", {0, 0}), L::TEXT_BAND, L::BAND, 0);
   tool->textLabel = label;
 }
 

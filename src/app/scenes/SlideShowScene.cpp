@@ -57,14 +57,15 @@ SlideShowCardView* BuildCardView(SceneObject* parent, std::string name, int laye
   engine::Camera* camera = AddUiCamera(cameraObject, layer, 0, engine::Camera::ClearFlags::SolidColor, L::BACKGROUND);
   MakeStudyCardTemplate({}, control, layer, "OnCardClicked").Instantiate(view);
 
+  // The band stays while the name comes and goes.
   MenuUiKit kit(layer, camera);
+  kit.Band(kit.Anchored(view, "Band", Side::Bottom, {0, L::NAME_Y}), L::NAME_BAND, L::BAND, 0);
   SceneObject* labelObject = kit.Anchored(view, "infoLabel", Side::Bottom, {0, L::NAME_Y});
   toolkit::Label* text = kit.Text(labelObject, L::NAME_FONT);
   text->SetEffectColor(L::TEXT_OUTLINE);
   text->SetEffectDistance(L::NAME_FONT / 24);
   text->SetLineWidth(0);
   auto* label = labelObject->AddComponent<MyLabel>();
-  kit.Band(kit.Child(labelObject, "Band", {0, 0}), L::NAME_BAND, L::BAND, 0);
 
   auto* cardView = view->AddComponent<SlideShowCardView>();
   cardView->infoLabel = label;

@@ -271,7 +271,7 @@ void SelectImageCenter::RefreshTexts() {
     jsonImageCenterStr = Format("imageCenter: {{x:{0}, y:{1}, z:{2}}},", {Fixed(c.x, 3), Fixed(c.y, 3), Fixed(maxAspect, 3)});
   }
   if (MyLabel* label = textLabel.Get())
-    label->SetText(selecting && edited ? edited->imgPath + "   " + jsonImageCenterStr + "\n" + SELECTING_HELP : HELP);
+    label->SetText(selecting && edited ? edited->imgPath + "\n" + jsonImageCenterStr + "\n" + SELECTING_HELP : HELP);
 }
 
 std::string SelectImageCenter::FilledJson() const {
