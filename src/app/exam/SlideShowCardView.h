@@ -1,7 +1,7 @@
 #pragma once
 // One of the slide show's two views: a study card seen through a camera of its own, with the
-// card's name on a label drawn by the same camera (so that the name comes and goes with the
-// picture when the show blends from one view to the other).
+// card's name on a label drawn by the same camera (so that the name leaves with its picture when
+// the show blends from this view to the other).
 #include <memory>
 #include <string>
 #include <string_view>

@@ -94,6 +94,10 @@ engine::Sequence SlideShowControl::_PlaySlideShow() {
     if (canvas::CameraTransition* transition = transAssistant.Get()) {
       transition->Play();
       while (transAssistant && transAssistant->IsRunning()) co_await engine::NextFrame();
+    } else {
+      // No transition in the scene: a cut.
+      if (engine::Camera* from = cardViewA->GetCamera()) from->SetEnabled(false);
+      if (engine::Camera* to = cardViewB->GetCamera()) to->SetEnabled(true);
     }
     if (cardViewA) cardViewA->Unload();
     if (cardViewB) cardViewB->Play();

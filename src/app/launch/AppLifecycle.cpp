@@ -45,7 +45,9 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
   SceneAuthoring authoring;
   if (options.author) {
     authoring.imageCentersFile = options.imageCentersFile;
-    engine::Log::Info("Author mode: image centres are kept in " + options.imageCentersFile.string());
+    engine::Log::Info(options.imageCentersFile.empty()
+                          ? std::string("Author mode: no data folder, the image centres are not kept")
+                          : "Author mode: image centres are kept in " + options.imageCentersFile.string());
   }
   RegisterScenes(engine, authoring);
   {

@@ -6,11 +6,12 @@
 #include <functional>
 #include <map>
 
+#include "app/navigation/Levels.h"
+
 namespace app {
 namespace {
 
 constexpr int MAX_SCREEN_PX = 16384;
-constexpr int STUDY_SCENE = 1;  // where author mode starts
 
 template <class T>
 std::optional<T> Whole(std::string_view text, T min, T max) {
@@ -186,7 +187,7 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
   if (!o.imageCentersFile.empty() && !o.author) parse.error = "--image-centers needs --author";
   if (o.author) {
     if (o.imageCentersFile.empty() && !o.dataDir.empty()) o.imageCentersFile = o.dataDir / "image-centers.json";
-    if (std::find(args.begin(), args.end(), "--scene") == args.end()) o.startScene = STUDY_SCENE;
+    if (std::find(args.begin(), args.end(), "--scene") == args.end()) o.startScene = Levels::StudyCards;
   }
   return parse;
 }
