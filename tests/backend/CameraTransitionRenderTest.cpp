@@ -48,6 +48,7 @@ struct Case {
   bool window;  // the desktop backend, else the headless one
   Style style;
 };
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
 class CameraTransitionRender : public ::testing::TestWithParam<Case> {
  protected:

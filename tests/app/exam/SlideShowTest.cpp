@@ -85,6 +85,7 @@ struct PassCase {
   int passesWatched;  // how many passes the case watches
   bool backOnTheMenu;
 };
+void PrintTo(const PassCase& c, std::ostream* out) { *out << c.name; }
 
 class SlideShowPasses : public SlideShowTest, public ::testing::WithParamInterface<PassCase> {};
 
