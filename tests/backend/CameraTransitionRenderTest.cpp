@@ -163,6 +163,6 @@ INSTANTIATE_TEST_SUITE_P(Backends, CameraTransitionRender,
                                            Case{"HeadlessSlide", false, Style::SlideLeft},
                                            Case{"WindowCrossFade", true, Style::CrossFade},
                                            Case{"WindowSlide", true, Style::SlideLeft}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/exam/SlideShowCardView.h"
 #include "app/exam/SlideShowControl.h"
+#include "app/navigation/Levels.h"
 #include "app/navigation/ProcessBackKey.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/StudyCardTemplate.h"
@@ -75,7 +76,7 @@ SlideShowCardView* BuildCardView(SceneObject* parent, std::string name, int laye
 }  // namespace
 
 void BuildSlideShowScene(engine::Scene& scene) {
-  scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = 0;
+  scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = Levels::MainMenu;
 
   SceneObject* root = scene.CreateObject("UI Root");
   root->AddComponent<toolkit::UiRoot>()->manualHeight = L::DESIGN_HEIGHT;

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PassCase{"AnUnknownCardStartsAfterTheFirst", "unicorn", false, 2, "dog", 2, true},
                       PassCase{"ARandomOrderIsShuffledOnceAndKept", "horse", true, 3, "horse", 3, true},
                       PassCase{"NoRepeatCountPlaysOn", "horse", false, 0, "horse", 5, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SlideShowTest, ATapCutsTheCardsSoundAndTheNextCardComesAtOnce) {
   Open("dog");
