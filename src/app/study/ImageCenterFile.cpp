@@ -7,6 +7,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/PrivateFiles.h"
 
 namespace app {
 
@@ -69,8 +70,10 @@ bool ImageCenterFile::Save(std::string_view picturePath, const engine::Vector3& 
   if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
   std::filesystem::path temp = _path;
   temp += ".tmp";
-  bool written = false;
-  {
+  // Written as the app's other files are (owner-only); the folder keeps its modes, as it may be
+  // the content pipeline's own.
+  bool written = engine::CreatePrivateFile(temp);
+  if (written) {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << Format(*centers);
     out.flush();
