@@ -1,6 +1,7 @@
 // The study screen on the headless backend with the built content tree: the cost of a frame while
 // idle and while a swipe is under way, the time from a tap on a menu tile to the first card's
-// picture on screen, and how many card pictures are alive during a swipe through a whole set.
+// picture on screen, how many card pictures are alive during a swipe through a whole set, and
+// the cost of a slide-show frame while it blends two cards.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,10 +9,12 @@
 #include <string>
 
 #include "HeadlessApp.h"
+#include "app/navigation/Levels.h"
 #include "app/settings/Params.h"
 #include "app/study/CardSelector.h"
 #include "app/study/MySpringPosition.h"
 #include "app/study/StudyCard.h"
+#include "canvas/CameraTransition.h"
 #include "engine/Camera.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
@@ -133,6 +136,26 @@ void BM_SwipeThroughBiggestSet(benchmark::State& state) {
   state.counters["maxTexturesAlive"] = mostTextures;
 }
 BENCHMARK(BM_SwipeThroughBiggestSet)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The slide show halfway through a blend from one card to the next: both views' cameras draw
+// into offscreen targets and the transition blends them over the screen, every frame drawn in
+// software (compare with BM_StudyFrameIdle/1, a plain study-screen frame). The transition is
+// started again whenever it ends, so that every measured frame blends.
+void BM_SlideShowFrameInTransition(benchmark::State& state) {
+  auto app = App::Make();
+  if (!app) return SkipWithoutContent(state);
+  app::Params::Put("CardSet", std::string("AnimalsHome"));
+  app::Params::Put("CurrentResName", std::string("dog"));
+  app->engine->LoadSceneNow(app::Levels::SlideShow);
+  auto* transition = app->engine->FindObjectOfType<canvas::CameraTransition>();
+  for (int i = 0; i < 600 && !(transition && transition->IsRunning()); ++i) app->engine->Frame();
+  if (!transition || !transition->IsRunning()) return state.SkipWithError("the slide show never blended");
+  for (auto _ : state) {
+    if (!transition->IsRunning()) transition->Play();
+    app->engine->Frame();
+  }
+}
+BENCHMARK(BM_SlideShowFrameInTransition)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "canvas/CameraTransition.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -44,6 +45,16 @@ void CameraTransition::Play() {
   const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
   _fromTarget = engine::Texture::RenderTarget(w, h, "transition from");
   _toTarget = engine::Texture::RenderTarget(w, h, "transition to");
+  if (GetEngine().GetBackend().renderer && (!_fromTarget->Id() || !_toTarget->Id())) {
+    // Without offscreen targets both views would draw over the screen: cut to the second one.
+    engine::Log::Warning("CameraTransition on " + Owner().Path() + ": no offscreen targets; cutting at once");
+    _fromTarget.reset();
+    _toTarget.reset();
+    from->SetEnabled(false);
+    to->SetEnabled(true);
+    onFinished.Invoke();
+    return;
+  }
   Redirect(_from, from, _fromTarget);
   Redirect(_to, to, _toTarget);
   if (engine::Camera* own = _camera.Get()) {
@@ -97,8 +108,10 @@ void CameraTransition::Render(engine::RenderContext& ctx) {
     draw(*_fromTarget, 0, 1);
     draw(*_toTarget, 0, t);
   } else {
-    draw(*_fromTarget, -t * w, 1);
-    draw(*_toTarget, (1 - t) * w, 1);
+    // Whole pixels: both views stay sharp and always meet without a gap.
+    const float offsetX = -std::round(t * w);
+    draw(*_fromTarget, offsetX, 1);
+    draw(*_toTarget, offsetX + w, 1);
   }
 }
 

@@ -7,7 +7,8 @@
 // just above the higher of the two cameras, so the screen's UI stays on top). At the end the
 // cameras draw to the screen again, the first one is disabled (the second is what the screen
 // shows), IsRunning() turns false and `onFinished` is raised, once. A transition with a camera
-// missing ends at once. Playing again while one runs drops the running one without its event.
+// missing ends at once; one whose renderer cannot make offscreen targets cuts to the second
+// camera at once. Playing again while one runs drops the running one without its event.
 #include <memory>
 
 #include "canvas/Easing.h"

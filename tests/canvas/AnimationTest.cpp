@@ -190,5 +190,17 @@ TEST_F(CameraTransitionTest, PlayingAgainRestartsWithoutEndingTwiceAndAMissingCa
   EXPECT_EQ(finished, 2);
 }
 
+TEST_F(CameraTransitionTest, ARendererWithoutOffscreenTargetsCutsToTheSecondCamera) {
+  recorder->renderTargets = false;
+  transition->Play();
+  EXPECT_FALSE(transition->IsRunning());
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(a->Enabled());
+  EXPECT_TRUE(b->Enabled());
+  EXPECT_EQ(a->targetTexture, nullptr) << "both views draw to the screen as before";
+  world.Step();
+  EXPECT_TRUE(recorder->draws.empty());
+}
+
 }  // namespace
 }  // namespace canvas_tests

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -74,6 +76,7 @@ TEST_F(Launch, AnUnknownOptionOrABadValueExitsTwoWithTheUsageLine) {
       {"--system-language", "klingon"},
       {"--scene"},
       {"--script", "s.txt"},  // scripts drive headless runs only
+      {"--image-centers", "centers.json"},  // only with --author
       {"prefs", "--headless"},
   };
   for (const auto& args : cases) {
@@ -265,6 +268,37 @@ TEST_F(Launch, SigtermEndsAHeadlessRunCleanly) {
   run.Signal(SIGTERM);
   const auto result = run.Wait();
   EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+// What the content pipeline reads from an image-centre file: its reader run over `file`.
+std::string PipelineCenters(const fs::path& file) {
+  const char* data = std::getenv("TAVIMO_TEST_DATA");
+  const fs::path tools = fs::path(data ? data : "tests/data").parent_path().parent_path() / "tools" / "content";
+  const std::string command = "cd '" + tools.string() + "' && /usr/bin/python3 -c 'import json, sys; from contentlib "
+                              "import centers; print(json.dumps(centers.Load(sys.argv[1]), sort_keys=True))' '" +
+                              file.string() + "' 2>&1";
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    pclose(pipe);
+  }
+  return out;
+}
+
+TEST_F(Launch, AnAuthorClicksAPicturesCentreWhichThePipelineReadsAsItsOverride) {
+  const fs::path centers = Scratch() / "authored" / "image-centers.json";
+  // The first card of the default set, at rest; a click a quarter in from the left and the top.
+  const fs::path script = WriteScript("wait 2\ntype c\nwait 0.2\ntap 320 180\nwait 0.2\ntype j\nwait 0.2\ntype c\nwait 0.2\n");
+  const auto result = RunTavimo(Headless({"--author", "--image-centers", centers.string(), "--size", "1280x720",
+                                          "--system-language", "en", "--script", script.string()}),
+                                Scratch());
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  for (const char* text : {".c(-50.000f, 50.000f, 0.00f)\n", "imageCenter: {x:-50.000, y:50.000, z:0.000},\n",
+                           "\timageCopyright: {\r\n", "    imageCenter: {x:-50, y:50, z:0 },\r\n"})
+    EXPECT_NE(result.out.find(text), std::string::npos) << text << " in\n" << result.out;
+  EXPECT_NE(result.err.find("Author mode: image centres are kept in " + centers.string()), std::string::npos);
+  EXPECT_EQ(PipelineCenters(centers), "{\"AnimalsForest/Images/wolf\": {\"x\": -50.0, \"y\": 50.0, \"z\": 0.0}}\n");
 }
 
 }  // namespace

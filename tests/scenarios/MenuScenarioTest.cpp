@@ -185,3 +185,31 @@ TEST_F(MenuScenario, FullscreenChosenWithF11IsTakenUpByTheNextRun) {
 }
 
 }  // namespace
+
+TEST_F(MenuScenario, WatchAllCardsFromTheThirdCardPlaysTheSetThreeTimesFromTheFourthAndReturnsToTheMenu) {
+  const std::string toThirdCard = StudyRoundTrip(2, "wait 1.5");
+  // The confirm button is tapped while the third card still speaks; a tap on the first card of the
+  // show while it speaks cuts it short.
+  const std::string log =
+      Run(toThirdCard + "tap buttonSlideShowSmall\nwait 0.3\ntap buttonSlideShowConfirm\nwait 2.6\ntap 640 360\nwait 400\n");
+  EXPECT_EQ(Count(log, "Scene 5 is not registered"), 0);
+  EXPECT_EQ(Count(log, "SlideShow(AnimalsHome) opens on horse"), 1);
+
+  const std::vector<std::string> home = {"dog", "cat", "horse", "cow", "goat", "pig", "rabbit", "sheep", "donkey",
+                                         "chicken", "rooster", "camel", "guineapig", "hamster", "turkey", "lama",
+                                         "goose", "duck"};
+  std::vector<std::string> expected;
+  for (int pass = 0; pass < 3; ++pass)
+    for (size_t i = 3; i < 3 + home.size(); ++i) expected.push_back(home[i % home.size()]);
+  EXPECT_EQ(Matches(log, std::regex(R"(SlideShow: (\S+))")), expected);
+
+  // The tap arrives while the cow speaks: the goat follows at once, not after the pause.
+  const auto tap = Matches(log, std::regex(R"(\[ *([\d.]+)\] Send: OnCardClicked)"));
+  const auto goat = Matches(log, std::regex(R"(\[ *([\d.]+)\] SlideShow: goat)"));
+  ASSERT_EQ(tap.size(), 1u);
+  ASSERT_FALSE(goat.empty());
+  EXPECT_LT(std::stod(goat[0]) - std::stod(tap[0]), 0.1);
+
+  EXPECT_EQ(Count(log, "* AdMan Notify: MainMenu"), 1);
+  EXPECT_EQ(Count(log, "* MainScreenInit.Start()"), 2) << "back on the main menu after the last pass";
+}

@@ -29,6 +29,7 @@ class RecordingRenderer final : public engine::Renderer {
     return id;
   }
   engine::TextureId CreateRenderTarget(int widthPx, int heightPx) override {
+    if (!renderTargets) return 0;
     const engine::TextureId id = _nextId++;
     textureSizes[id] = {static_cast<float>(widthPx), static_cast<float>(heightPx)};
     return id;
@@ -58,6 +59,7 @@ class RecordingRenderer final : public engine::Renderer {
 
   engine::Vector2 outputSizePx;
   bool recordDraws = true;  // off: only count (benchmarks)
+  bool renderTargets = true;  // off: a renderer that cannot draw into textures
   std::vector<Draw> draws;  // of the last frame
   int drawCalls = 0;        // of the last frame
   std::map<engine::TextureId, engine::Vector2> textureSizes;

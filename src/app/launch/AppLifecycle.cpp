@@ -42,7 +42,14 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
     return false;
   }
   if (!options.remoteConfigUrl.empty()) SetRemoteConfigUrl(options.remoteConfigUrl);
-  RegisterScenes(engine);
+  SceneAuthoring authoring;
+  if (options.author) {
+    authoring.imageCentersFile = options.imageCentersFile;
+    engine::Log::Info(options.imageCentersFile.empty()
+                          ? std::string("Author mode: no data folder, the image centres are not kept")
+                          : "Author mode: image centres are kept in " + options.imageCentersFile.string());
+  }
+  RegisterScenes(engine, authoring);
   {
     engine::Engine::BuildScope scope(engine);
     engine::SceneObject* window = engine.CreateObject("DesktopWindow");

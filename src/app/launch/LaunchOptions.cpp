@@ -1,9 +1,12 @@
 #include "app/launch/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
 #include <map>
+
+#include "app/navigation/Levels.h"
 
 namespace app {
 namespace {
@@ -93,6 +96,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          o.maxFrames = Whole<long long>(v, 0, 1'000'000'000'000LL);
          return o.maxFrames ? std::string() : "bad frame count '" + std::string(v) + "'";
        }},
+      {"--image-centers", [](LaunchOptions& o, std::string_view v) { o.imageCentersFile = v; return std::string(); }},
       {"--scene",
        [](LaunchOptions& o, std::string_view v) {
          auto scene = Whole<int>(v, 0, 1000);
@@ -163,6 +167,10 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
       o.exitAfterFirstFrame = true;
       continue;
     }
+    if (arg == "--author") {
+      o.author = true;
+      continue;
+    }
     auto option = ValueOptions().find(arg);
     if (option == ValueOptions().end()) {
       parse.error = "unknown option '" + std::string(arg) + "'";
@@ -176,13 +184,18 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
     if (!parse.error.empty()) return parse;
   }
   if (!o.scriptFile.empty() && !o.headless) parse.error = "--script needs --headless";
+  if (!o.imageCentersFile.empty() && !o.author) parse.error = "--image-centers needs --author";
+  if (o.author) {
+    if (o.imageCentersFile.empty() && !o.dataDir.empty()) o.imageCentersFile = o.dataDir / "image-centers.json";
+    if (std::find(args.begin(), args.end(), "--scene") == args.end()) o.startScene = Levels::StudyCards;
+  }
   return parse;
 }
 
 std::string_view UsageLine() {
   return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--fullscreen] "
          "[--seed N] [--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--remote-config URL] [--scene N] "
-         "| tavimo prefs [--data-dir DIR] | tavimo --help | tavimo --version";
+         "[--author [--image-centers FILE]] | tavimo prefs [--data-dir DIR] | tavimo --help | tavimo --version";
 }
 
 std::string HelpText() {
@@ -214,6 +227,11 @@ Options:
   --scene N               starts in scene N instead of 0 (developer aid)
   --exit-after-first-frame
                           quits once the first frame is presented (developer aid, start-up timing)
+  --author                for content authors: opens the study screen with the image-centre
+                          tool (C: choose a picture's centre, click: set it, + and -: widest
+                          aspect, J: its JSON text); the texts go to standard output
+  --image-centers FILE    where --author keeps the chosen centres, which the content pipeline
+                          reads (default: image-centers.json in the data folder)
   --help                  this text
   --version               the version
 

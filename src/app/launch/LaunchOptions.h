@@ -42,6 +42,10 @@ struct LaunchOptions {
   std::optional<long long> maxFrames;
   int startScene = 0;
   bool exitAfterFirstFrame = false;
+  // Author mode: the study screen with the image-centre tool (the start scene unless --scene
+  // says otherwise), which keeps the chosen centres in imageCentersFile.
+  bool author = false;
+  std::filesystem::path imageCentersFile;  // default: image-centers.json in the data folder
 };
 
 struct LaunchParse {

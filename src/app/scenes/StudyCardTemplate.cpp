@@ -68,7 +68,8 @@ std::shared_ptr<engine::Texture> MakeNoSignTexture(int sizePx) {
 }
 
 engine::ObjectTemplate MakeStudyCardTemplate(engine::Handle<MyDraggableCamera> camera,
-                                             engine::Handle<engine::SceneObject> tapReceiver, int layer) {
+                                             engine::Handle<engine::SceneObject> tapReceiver, int layer,
+                                             std::string tapMessage) {
   auto clips = std::make_shared<StudyCardClips>(StudyCardClips::Make());
   auto noSign = MakeNoSignTexture(NO_SIGN_SIZE_PX);
   return engine::ObjectTemplate("StudyCard", [=](engine::SceneObject& card) {
@@ -83,10 +84,10 @@ engine::ObjectTemplate MakeStudyCardTemplate(engine::Handle<MyDraggableCamera> c
     image->SetLayer(layer);
     image->AddComponent<toolkit::TextureWidget>();
     image->AddComponent<engine::BoxCollider>();
-    image->AddComponent<MyDragCamera>()->draggableCamera = camera;
+    if (camera) image->AddComponent<MyDragCamera>()->draggableCamera = camera;
     auto* tap = image->AddComponent<MyButton>();
     tap->messageTarget = tapReceiver;
-    tap->functionName = "OnClick";
+    tap->functionName = tapMessage;
 
     engine::SceneObject* sign = card.CreateChild(std::string(StudyCard::NO_SIGN_NAME));
     sign->SetLayer(layer);

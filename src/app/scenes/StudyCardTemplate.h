@@ -5,6 +5,7 @@
 // (a slight zoom while the card speaks, played back to rest afterwards), "StudyCardHide",
 // "StudyCardMove" and "StudyCardCenter". The audio source the cards share sits on their parent.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Lifetime.h"
@@ -29,10 +30,11 @@ struct StudyCardClips {
   static StudyCardClips Make();
 };
 
-// `camera` takes the drags on the card and `tapReceiver` gets "OnClick" for a tap on it; every
-// object of the card is put on `layer`.
+// `camera` takes the drags on the card (none: drags do nothing) and `tapReceiver` gets
+// `tapMessage` for a tap on it; every object of the card is put on `layer`.
 engine::ObjectTemplate MakeStudyCardTemplate(engine::Handle<MyDraggableCamera> camera,
-                                             engine::Handle<engine::SceneObject> tapReceiver, int layer);
+                                             engine::Handle<engine::SceneObject> tapReceiver, int layer,
+                                             std::string tapMessage = "OnClick");
 
 // A red "no" sign (ring and bar) of `sizePx` pixels, for the error sign of the exam.
 std::shared_ptr<engine::Texture> MakeNoSignTexture(int sizePx);

@@ -1,5 +1,6 @@
 #include "app/scenes/StudyScene.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "app/navigation/BackToMenuWhenClicked.h"
 #include "app/navigation/ProcessBackKey.h"
 #include "app/scenes/DialogLayer.h"
+#include "app/scenes/ImageCenterTool.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/StudyCardTemplate.h"
@@ -221,9 +223,8 @@ class HudBuilder {
 };
 
 
-}  // namespace
-
-void BuildStudyScene(engine::Scene& scene) {
+// The study scene; with `centersFile`, also the image-centre tool that keeps its centres there.
+void BuildStudy(engine::Scene& scene, const std::filesystem::path* centersFile) {
   scene.CreateObject("StudyCardsMain")->AddComponent<StudyCardsMain>();
   AddScreenLog(scene, "Study");
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = 0;
@@ -343,6 +344,16 @@ void BuildStudyScene(engine::Scene& scene) {
     click->cardSelector = selector;
     click->forwardDirection = forward;
   }
+  if (centersFile)
+    AddImageCenterTool({studyCamera, selector, dragCamera, L::CARD_LAYER, hudRoot, hud, L::HUD_LAYER}, *centersFile);
+}
+
+}  // namespace
+
+void BuildStudyScene(engine::Scene& scene) { BuildStudy(scene, nullptr); }
+
+void BuildAuthoringStudyScene(engine::Scene& scene, const std::filesystem::path& centersFile) {
+  BuildStudy(scene, &centersFile);
 }
 
 }  // namespace app

@@ -177,8 +177,11 @@ void StudyCard::ApplyAspectFactor(float scale) {
   scale = std::max(scale, MIN_IMAGE_SCALE);
   imageScale = _imageScale = scale;
   _scaleFactor = scaleFactor;
-  if (!isLoaded || !image || !image->GetTexture()) return;
+  if (const std::optional<CardFraming> framing = Framing(scale)) image->SetUvRect(framing->Uv());
+}
 
+std::optional<CardFraming> StudyCard::Framing(float scale) const {
+  if (!isLoaded || !image || !image->GetTexture()) return std::nullopt;
   const engine::Texture& texture = *image->GetTexture();
   CardFraming framing;
   framing.textureAspect = texture.Height() > 0 ? static_cast<float>(texture.Width()) / static_cast<float>(texture.Height()) : 1;
@@ -187,8 +190,8 @@ void StudyCard::ApplyAspectFactor(float scale) {
   framing.screenAspect = FrameAspect();
   framing.imageCenter = info->imageCenter;
   framing.scaleFactor = scaleFactor;
-  framing.scale = scale;
-  image->SetUvRect(framing.Uv());
+  framing.scale = std::max(scale, MIN_IMAGE_SCALE);
+  return framing;
 }
 
 void StudyCard::Update() {

@@ -7,9 +7,11 @@
 // (spoken name, a short pause, the animal's sound) with an attention animation, plays quiz
 // questions and releases its media again. It does not show its own name: screens have labels.
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/study/CardFraming.h"
 #include "engine/Component.h"
 #include "engine/Lifetime.h"
 #include "engine/Sequence.h"
@@ -69,6 +71,8 @@ class StudyCard : public engine::Component {
   float FrameAspect() const;
   void ApplyAspectFactor() { ApplyAspectFactor(imageScale); }
   void ApplyAspectFactor(float scale);
+  // How the picture is framed at `scale` on this screen (none while it is not loaded).
+  std::optional<CardFraming> Framing(float scale) const;
   // Spoken name, then (after a pause) the animal sound, with the default animation.
   void PlayNameSound(bool playAnimalSound, bool playAnimation);
   void PlayQuestionSound();

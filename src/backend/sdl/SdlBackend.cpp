@@ -51,7 +51,10 @@ std::string ProcessorGl(SDL_Renderer* renderer) {
 SDL_Renderer* MakeRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = nullptr;
   if (HasGpuDevice()) {
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // Offscreen targets (camera transitions, the kept frames of screenshots) need a renderer that
+    // can draw into textures: only such a renderer is taken.
+    renderer = SDL_CreateRenderer(window, -1,
+                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
       engine::Log::Warning(std::string("Video: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
     } else if (const std::string gl = ProcessorGl(renderer); !gl.empty()) {
@@ -66,7 +69,7 @@ SDL_Renderer* MakeRenderer(SDL_Window* window) {
   // The window's own pixels, not an OpenGL texture of them (SDL's default), are what the software
   // renderer then shows.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
 }
 }  // namespace
 

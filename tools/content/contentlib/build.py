@@ -7,7 +7,7 @@ import os
 import shutil
 import sys
 
-from . import checks, emoji, licences, locdata, plan, sheets
+from . import centers, checks, emoji, licences, locdata, plan, sheets
 from .common import (ANDIKA_DIR, HashFile, HashText, LOC_DIR, TOOL_DIR, LoadCards, PublishModes, WriteAtomic)
 from .credits import CreditsText, Licences
 from .jobs import RunJob
@@ -38,7 +38,14 @@ def Main(out_dir):
     if problems:
         _Fail("inconsistent card data:\n  " + "\n  ".join(problems))
     emoji_info = emoji.PackageInfo()
-    jobs, aspects, shown, missing = plan.Plan(cards_data, loc, questions, phrases, emoji_info)
+    try:
+        authored = centers.Load()
+    except centers.CentersError as e:
+        _Fail(f"invalid image centres: {e}")
+    jobs, aspects, shown, missing = plan.Plan(cards_data, loc, questions, phrases, emoji_info, authored)
+    problems = centers.Unknown(authored, aspects)
+    if problems:
+        _Fail("inconsistent image centres:\n  " + "\n  ".join(problems))
 
     by_out = {}
     for job in jobs:

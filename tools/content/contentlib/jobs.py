@@ -13,9 +13,9 @@ def _Picture(out, p):
     w = round(h * p["aspect"])
     img, boxes = pictures.Compose(p["scene"], w, h, p["seed"])
     pictures.SaveJpeg(img, out[0], (PICTURE_SIZE_PX, PICTURE_SIZE_PX), JPEG_QUALITY)
-    # The point of interest: the animal, or the whole group of a composed scene.
+    # The point of interest: the authored one, else the animal or the whole group of a composed scene.
     meta = dict(p["meta"])
-    if boxes:
+    if boxes and "imageCenter" not in meta:
         union = (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
         x, y = pictures.CenterPercent(boxes[0] if len(boxes) == 1 else union, w, h)
         meta["imageCenter"] = {"x": x, "y": y, "z": 0}

@@ -50,8 +50,10 @@ def PictureScene(card, set_bg):
     return scene
 
 
-def Plan(cards_data, loc, questions, phrases, emoji_info):
-    """All jobs of the tree, plus the facts the final step writes (aspects, credits)."""
+def Plan(cards_data, loc, questions, phrases, emoji_info, centers=None):
+    """All jobs of the tree, plus the facts the final step writes (aspects, credits).
+    `centers`: authored picture centres that replace the worked-out ones (centers.py)."""
+    centers = centers or {}
     names = loc["Cards"]
     jobs, aspects, pictures, missing = [], {}, {}, []
     scenes = {}
@@ -78,6 +80,8 @@ def Plan(cards_data, loc, questions, phrases, emoji_info):
             if "scaleFactor" in card:
                 sf = card["scaleFactor"]
                 meta["scaleFactor"] = {"x": sf[0], "y": sf[1], "z": sf[2]}
+            if rel in centers:
+                meta["imageCenter"] = centers[rel]
             jobs.append(Job("picture", [rel + ".jpg", rel + ".json"],
                             {"scene": PictureScene(src_card, bg), "aspect": aspect, "seed": card.get("sameAs", rel),
                              "meta": meta, "art": _ArtHashes(PictureScene(src_card, bg))}))
@@ -104,6 +108,8 @@ def Plan(cards_data, loc, questions, phrases, emoji_info):
             # own picture at card size, and its name.
             scene = {"background": s["icon"]["background"], "layers": s["icon"]["layers"]}
             meta = {"imageCopyright": credits.PictureCredit({}, locdata.DisplayName(names["EN"][main]), emoji_info)}
+            if title in centers:
+                meta["imageCenter"] = centers[title]
             jobs.append(Job("picture", [title + ".jpg", title + ".json"],
                             {"scene": scene, "aspect": ASPECTS["16:10"], "seed": title, "meta": meta,
                              "art": _ArtHashes(scene)}))

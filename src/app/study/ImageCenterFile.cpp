@@ -1,0 +1,93 @@
+#include "app/study/ImageCenterFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/PrivateFiles.h"
+
+namespace app {
+
+namespace {
+
+std::string Number(double value, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+}  // namespace
+
+std::optional<ImageCenterFile::Centers> ImageCenterFile::Read(std::string* error) const {
+  std::error_code ec;
+  if (!std::filesystem::exists(_path, ec)) return Centers{};
+  std::ifstream in(_path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto fail = [&](std::string why) -> std::optional<Centers> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  if (!in) return fail("cannot be read");
+  engine::JsonError jsonError;
+  const auto document = engine::Json::Parse(text.str(), engine::Json::Mode::Lenient, &jsonError);
+  if (!document) return fail(jsonError.message);
+  if (!document->IsObject()) return fail("not a JSON object");
+  Centers centers;
+  for (const auto& [picture, center] : document->AsObject()) {
+    if (!center.IsObject() || !center["x"].IsNumber() || !center["y"].IsNumber())
+      return fail("the entry " + picture + " has no numbers x and y");
+    centers[picture] = {static_cast<float>(center["x"].AsNumber()), static_cast<float>(center["y"].AsNumber()),
+                        static_cast<float>(center["z"].AsNumber())};
+  }
+  return centers;
+}
+
+std::string ImageCenterFile::Format(const Centers& centers) {
+  std::string text = "{";
+  const char* separator = "\n";
+  for (const auto& [picture, c] : centers) {
+    text += separator;
+    text += "  " + engine::Json::Quote(picture) + ": {\"x\": " + Number(c.x, 3) + ", \"y\": " + Number(c.y, 3) +
+            ", \"z\": " + Number(c.z, 2) + "}";
+    separator = ",\n";
+  }
+  return text + "\n}\n";
+}
+
+bool ImageCenterFile::Save(std::string_view picturePath, const engine::Vector3& center) const {
+  std::string error;
+  std::optional<Centers> centers = Read(&error);
+  if (!centers) {
+    engine::Log::Error("ERROR: image centres not saved: " + _path.string() + " " + error);
+    return false;
+  }
+  (*centers)[std::string(picturePath)] = center;
+  std::error_code ec;
+  if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
+  std::filesystem::path temp = _path;
+  temp += ".tmp";
+  // Written as the app's other files are (owner-only); the folder keeps its modes, as it may be
+  // the content pipeline's own.
+  bool written = engine::CreatePrivateFile(temp);
+  if (written) {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << Format(*centers);
+    out.flush();
+    written = static_cast<bool>(out);
+  }
+  if (written) {
+    std::filesystem::rename(temp, _path, ec);
+    written = !ec;
+  }
+  if (!written) {
+    std::filesystem::remove(temp, ec);
+    engine::Log::Error("ERROR: image centres cannot be written to " + _path.string());
+  }
+  return written;
+}
+
+}  // namespace app
