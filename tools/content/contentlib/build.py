@@ -7,10 +7,9 @@ import os
 import shutil
 import sys
 
-from . import centers, checks, emoji, licences, locdata, plan, sheets
+from . import centers, checks, emoji, licences, locdata, plan
 from .common import (ANDIKA_DIR, HashFile, HashText, LOC_DIR, TOOL_DIR, LoadCards, PublishModes, WriteAtomic)
 from .credits import CreditsText, Licences
-from .jobs import RunJob
 
 MANIFEST = ".content-manifest.json"
 
@@ -74,7 +73,11 @@ def Main(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     failures = []
     done = {o: k for o, k in old.items() if o in new and old[o] == new[o]}
-    with concurrent.futures.ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
+    # One worker per core, but no more than there can be jobs: every worker is started at once.
+    may_run = len(todo) + sum(1 for j in sheet_jobs if old.get(j.outs[0]) != new[j.outs[0]]
+                              or not os.path.exists(os.path.join(out_dir, j.outs[0])))
+    workers = max(1, min(len(os.sched_getaffinity(0)), may_run))
+    with concurrent.futures.ProcessPoolExecutor(max_workers=workers) as pool:
         _RunAll(pool, out_dir, todo, new, done, failures)
         # The contact sheets read the pictures, so they run once those are built: each only when
         # its recipe (its cards, names, aspects and the recipes of its pictures) has changed.
@@ -100,6 +103,10 @@ def Main(out_dir):
 
 
 def _RunAll(pool, out_dir, todo, new, done, failures):
+    if not todo:
+        return
+    from .jobs import RunJob  # the image libraries, only for a build that runs jobs
+
     futures = {pool.submit(RunJob, out_dir, j.kind, j.outs, j.params): j for j in todo}
     for n, fut in enumerate(concurrent.futures.as_completed(futures), 1):
         job = futures[fut]

@@ -4,6 +4,7 @@ A scene is a background theme plus layers; each layer is an emoji or a drawn
 picture placed by its visible outline (not its SVG box), so every animal gets the
 same size and ground line whatever padding its source has.
 """
+import concurrent.futures
 import io
 import os
 
@@ -60,15 +61,16 @@ def _Shadow(canvas, box, strength):
     canvas.alpha_composite(shade)
 
 
-def PlaceLayer(canvas, layer):
-    """Draws one layer; returns its pixel box (x0, y0, x1, y1) on the canvas.
+def PlaceLayer(canvas, layer, cut=None):
+    """Draws one layer (`cut`: its Cutout, when already rendered); returns its pixel box
+    (x0, y0, x1, y1) on the canvas.
 
     Layer keys: cx (centre x), bottom (bottom edge y), h (height), maxw (width
     limit), all fractions of the canvas; shadow: 0..1 darkness of the ground
     shadow (a float "shadowAt" puts the shadow at another height, for fliers).
     """
     w, h = canvas.size
-    cut = Cutout(layer)
+    cut = Cutout(layer) if cut is None else cut
     turned = orientation.TurnedReason(layer, cut)
     if turned:
         raise ValueError(turned)
@@ -100,12 +102,20 @@ def TitleSvg(text, w, h, y, size):
 
 
 def Compose(scene, w, h, seed):
-    """Renders a scene; returns the RGBA image and the boxes of its layers."""
-    canvas = RenderSvg(backgrounds.Svg(scene["background"], w, h, seed), w, h)
-    boxes = [PlaceLayer(canvas, layer) for layer in scene.get("layers", [])]
+    """Renders a scene; returns the RGBA image and the boxes of its layers. The background,
+    the layers' sources and the title are rasterised at the same time, then composed in order."""
+    layers = scene.get("layers", [])
     title = scene.get("title")
-    if title:
-        canvas.alpha_composite(RenderSvg(TitleSvg(title["text"], w, h, title.get("y", 0.2), title.get("size", 0.16)), w, h))
+    with concurrent.futures.ThreadPoolExecutor(max_workers=2 + len(layers)) as renders:
+        background = renders.submit(RenderSvg, backgrounds.Svg(scene["background"], w, h, seed), w, h)
+        cuts = [renders.submit(Cutout, layer) for layer in layers]
+        if title:
+            title_svg = TitleSvg(title["text"], w, h, title.get("y", 0.2), title.get("size", 0.16))
+            title_img = renders.submit(RenderSvg, title_svg, w, h)
+        canvas = background.result()
+        boxes = [PlaceLayer(canvas, layer, cut.result()) for layer, cut in zip(layers, cuts)]
+        if title:
+            canvas.alpha_composite(title_img.result())
     return canvas, boxes
 
 
