@@ -220,10 +220,9 @@ bool RemoteValue::AsBool() const {
 }
 
 std::optional<Values> ParseRemoteDocument(std::string_view body, std::string* error, std::vector<std::string>* skipped) {
-  engine::JsonError jsonError;
-  auto document = engine::Json::Parse(body, engine::Json::Mode::Strict, &jsonError);
+  auto document = engine::Json::Parse(body, engine::Json::Mode::Strict);
   if (!document) {
-    if (error) *error = "not JSON: " + jsonError.message;
+    if (error) *error = "not JSON: " + document.error().message;
     return std::nullopt;
   }
   if (!document->IsObject()) {

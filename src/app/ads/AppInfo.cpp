@@ -113,9 +113,8 @@ const std::string& AppInfo::AppmetricaInfo::AppId() const {
 
 std::optional<std::string> AppInfo::LoadConfiguration(std::string_view text, std::string_view sourceName) {
   const std::string source(sourceName);
-  engine::JsonError jsonError;
-  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict, &jsonError);
-  if (!root) return source + ": " + jsonError.message;
+  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict);
+  if (!root) return source + ": " + root.error().message;
   if (!root->IsObject()) return source + ": the top level must be an object";
 
   Configuration config;

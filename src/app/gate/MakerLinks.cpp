@@ -16,10 +16,9 @@ std::optional<MakerLinks> gLinks;
 }
 
 std::optional<std::string> MakerLinks::Parse(std::string_view text, MakerLinks& out, std::string_view sourceName) {
-  engine::JsonError error;
-  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict, &error);
+  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict);
   const std::string source(sourceName);
-  if (!root || !root->IsObject()) return source + ": " + (root ? "not an object" : error.message);
+  if (!root || !root->IsObject()) return source + ": " + (root ? "not an object" : root.error().message);
   MakerLinks links;
   for (auto [key, field] : {std::pair{"privacyPolicy", &links.privacyPolicy}, std::pair{"vkontakte", &links.vkontakte},
                             std::pair{"facebook", &links.facebook}, std::pair{"youtube", &links.youtube}}) {
