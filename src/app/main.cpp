@@ -99,12 +99,12 @@ int Run(const app::LaunchOptions& options) {
   if (!options.scriptFile.empty()) {
     std::string text;
     if (!ReadFile(options.scriptFile, text)) return UsageError("cannot read the script " + options.scriptFile);
-    backend::ParsedScript parsed = backend::ParseScript(text);
-    if (parsed.error) {
-      std::cerr << parsed.error->ToString() << "\n";
+    auto parsed = backend::ParseScript(text);
+    if (!parsed) {
+      std::cerr << parsed.error().ToString() << "\n";
       return EXIT_USAGE;
     }
-    script = std::move(parsed.commands);
+    script = std::move(parsed).value();
   }
   if (!options.logFile.empty()) {
     std::ofstream(options.logFile, std::ios::trunc).close();  // one run per log file
