@@ -30,6 +30,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace services {
 
 struct CurlApi;  // the functions of the HTTP library, once opened
@@ -134,9 +136,9 @@ class RemoteConfigService {
 };
 
 // Reads a server document: a JSON object whose members are texts, numbers or yes/no values
-// (numbers and yes/no values become their text). Nothing (and `error`) for anything else;
-// members of other types are skipped and named in `skipped`.
-std::optional<std::map<std::string, std::string, std::less<>>> ParseRemoteDocument(
-    std::string_view body, std::string* error, std::vector<std::string>* skipped = nullptr);
+// (numbers and yes/no values become their text). An error for anything else; members of other
+// types are skipped and named in `skipped`.
+engine::Result<std::map<std::string, std::string, std::less<>>> ParseRemoteDocument(
+    std::string_view body, std::vector<std::string>* skipped = nullptr);
 
 }  // namespace services

@@ -60,7 +60,7 @@ TEST(RemoteValue, NamesTheTextInItsParseError) {
 TEST(RemoteDocument, KeepsTextsNumbersAndYesNoAsTextAndSkipsOtherTypes) {
   std::vector<std::string> skipped;
   auto values = ParseRemoteDocument(
-      R"({"a": "x", "b": 7, "c": true, "d": 1.5, "e": null, "f": [1], "g": {"h": 1}, "i": 1e300})", nullptr, &skipped);
+      R"({"a": "x", "b": 7, "c": true, "d": 1.5, "e": null, "f": [1], "g": {"h": 1}, "i": 1e300})", &skipped);
   ASSERT_TRUE(values);
   EXPECT_EQ(values->at("a"), "x");
   EXPECT_EQ(values->at("b"), "7");
@@ -73,9 +73,9 @@ TEST(RemoteDocument, KeepsTextsNumbersAndYesNoAsTextAndSkipsOtherTypes) {
 
 TEST(RemoteDocument, RejectsAnythingButAJsonObject) {
   for (const char* body : {"[1, 2]", "\"text\"", "<html>oops</html>", "{\"a\": ", ""}) {
-    std::string error;
-    EXPECT_FALSE(ParseRemoteDocument(body, &error)) << body;
-    EXPECT_FALSE(error.empty()) << body;
+    const auto values = ParseRemoteDocument(body);
+    ASSERT_FALSE(values) << body;
+    EXPECT_FALSE(values.error().message.empty()) << body;
   }
 }
 
