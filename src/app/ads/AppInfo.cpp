@@ -366,8 +366,8 @@ bool AppInfo::StartAppIfInstalled(const AppInfo& app) {
       return false;
     }
     engine::Log::Info("App Installed, starting!");
-    if (auto fault = Installed().Launch(package)) {
-      engine::Log::Error("App NOT Installed ->" + package + "  Error: " + *fault);
+    if (const auto launched = Installed().Launch(package); !launched) {
+      engine::Log::Error("App NOT Installed ->" + package + "  Error: " + launched.error().message);
       return false;
     }
     engine::Log::Info("OK!");
