@@ -195,23 +195,23 @@ HttpResult HttpGet(const CurlApi& api, const RemoteConfigSettings& settings, con
 
 // ---------------------------------------------------------------- values
 
-std::int64_t RemoteValue::AsInt64() const {
+engine::Result<std::int64_t> RemoteValue::AsInt64() const {
   std::string_view text = engine::Trim(_text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   std::int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc::result_out_of_range)
-    throw RemoteValueError("\"" + _text + "\" is out of the range of a 64-bit whole number");
+    return engine::Error{"", 0, "\"" + _text + "\" is out of the range of a 64-bit whole number"};
   if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-    throw RemoteValueError("\"" + _text + "\" is not a whole number");
+    return engine::Error{"", 0, "\"" + _text + "\" is not a whole number"};
   return value;
 }
 
-bool RemoteValue::AsBool() const {
+engine::Result<bool> RemoteValue::AsBool() const {
   const std::string_view text = engine::Trim(_text);
   if (text == "1" || engine::EqualsIgnoreCase(text, "true")) return true;
   if (text == "0" || engine::EqualsIgnoreCase(text, "false")) return false;
-  throw RemoteValueError("\"" + _text + "\" is not a yes/no value");
+  return engine::Error{"", 0, "\"" + _text + "\" is not a yes/no value"};
 }
 
 engine::Result<Values> ParseRemoteDocument(std::string_view body, std::vector<std::string>* skipped) {

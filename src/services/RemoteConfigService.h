@@ -24,7 +24,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -35,12 +34,6 @@
 namespace services {
 
 struct CurlApi;  // the functions of the HTTP library, once opened
-
-// Raised when a value is read in a form it does not have.
-class RemoteValueError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // One value as the service holds it: its text and where it came from.
 class RemoteValue {
@@ -53,10 +46,10 @@ class RemoteValue {
 
   Source GetSource() const { return _source; }
   const std::string& AsString() const { return _text; }
-  // A whole number, optionally signed, blanks around it allowed; RemoteValueError otherwise.
-  std::int64_t AsInt64() const;
-  // true/false (any case) or 1/0; RemoteValueError otherwise.
-  bool AsBool() const;
+  // A whole number, optionally signed, blanks around it allowed; an error naming the text otherwise.
+  engine::Result<std::int64_t> AsInt64() const;
+  // true/false (any case) or 1/0; an error naming the text otherwise.
+  engine::Result<bool> AsBool() const;
 
  private:
   std::string _text;
