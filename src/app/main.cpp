@@ -99,12 +99,12 @@ int Run(const app::LaunchOptions& options) {
   if (!options.scriptFile.empty()) {
     std::string text;
     if (!ReadFile(options.scriptFile, text)) return UsageError("cannot read the script " + options.scriptFile);
-    backend::ParsedScript parsed = backend::ParseScript(text);
-    if (parsed.error) {
-      std::cerr << parsed.error->ToString() << "\n";
+    auto parsed = backend::ParseScript(text);
+    if (!parsed) {
+      std::cerr << parsed.error().ToString() << "\n";
       return EXIT_USAGE;
     }
-    script = std::move(parsed.commands);
+    script = std::move(parsed).value();
   }
   if (!options.logFile.empty()) {
     std::ofstream(options.logFile, std::ios::trunc).close();  // one run per log file
@@ -123,9 +123,9 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) executable = std::filesystem::absolute(argv[0], error);
-  const app::LaunchParse parse = app::ParseLaunchOptions(args, app::LaunchDefaults::FromEnvironment(executable));
-  if (!parse.error.empty()) return UsageError(parse.error);
-  const app::LaunchOptions& options = parse.options;
+  const auto parsed = app::ParseLaunchOptions(args, app::LaunchDefaults::FromEnvironment(executable));
+  if (!parsed) return UsageError(parsed.error().message);
+  const app::LaunchOptions& options = *parsed;
   switch (options.mode) {
     case app::LaunchOptions::Mode::Help: std::cout << app::HelpText(); return 0;
     case app::LaunchOptions::Mode::Version: std::cout << app::VersionText() << "\n"; return 0;

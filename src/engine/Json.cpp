@@ -22,16 +22,13 @@ class Parser {
  public:
   Parser(std::string_view text, Json::Mode mode) : _s(text), _lenient(mode == Json::Mode::Lenient) {}
 
-  std::optional<JsonValue> Document(JsonError* error) {
-    std::optional<JsonValue> value;
+  Result<JsonValue> Document() {
+    JsonValue value;
     SkipSpace();
     if (!_failed) value = Value(0);
     SkipSpace();
     if (!_failed && _i < _s.size()) Fail("unexpected text after the value");
-    if (_failed) {
-      if (error) *error = _error;
-      return std::nullopt;
-    }
+    if (_failed) return _error;
     return value;
   }
 
@@ -43,7 +40,7 @@ class Parser {
     for (size_t k = 0; k < _i && k < _s.size(); ++k) {
       if (_s[k] == '\n') { ++line; column = 1; } else { ++column; }
     }
-    _error = {what + " at line " + std::to_string(line) + ", column " + std::to_string(column), line, column};
+    _error = {"", line, what + " at line " + std::to_string(line) + ", column " + std::to_string(column)};
   }
 
   void SkipSpace() {
@@ -229,7 +226,7 @@ class Parser {
   size_t _i = 0;
   bool _lenient;
   bool _failed = false;
-  JsonError _error;
+  Error _error;
 };
 
 void WriteValue(const JsonValue& v, std::string& out) {
@@ -318,8 +315,8 @@ bool JsonValue::Has(std::string_view key) const { return AsObject().find(key) !=
 
 size_t JsonValue::Size() const { return IsArray() ? AsArray().size() : AsObject().size(); }
 
-std::optional<JsonValue> Json::Parse(std::string_view text, Mode mode, JsonError* error) {
-  return Parser(text, mode).Document(error);
+Result<JsonValue> Json::Parse(std::string_view text, Mode mode) {
+  return Parser(text, mode).Document();
 }
 
 std::string Json::Write(const JsonValue& value) {

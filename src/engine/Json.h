@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "engine/Result.h"
 
 namespace engine {
 
@@ -50,17 +51,12 @@ class JsonValue {
   std::variant<std::monostate, bool, double, std::string, std::shared_ptr<Array>, std::shared_ptr<Object>> _v;
 };
 
-struct JsonError {
-  std::string message;  // e.g. "expected ':' at line 3, column 7"
-  int line = 0;
-  int column = 0;
-};
-
 class Json {
  public:
   enum class Mode { Strict, Lenient };
-  // The document, or nothing with `error` filled.
-  static std::optional<JsonValue> Parse(std::string_view text, Mode mode = Mode::Strict, JsonError* error = nullptr);
+  // The document, or the error with its line; the message names the line and column too
+  // ("expected ':' at line 3, column 7"). The error has no path: the caller knows the source.
+  static Result<JsonValue> Parse(std::string_view text, Mode mode = Mode::Strict);
   // Standard JSON text of a value (members sorted by name).
   static std::string Write(const JsonValue& value);
   static std::string Quote(std::string_view text);

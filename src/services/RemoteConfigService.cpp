@@ -53,12 +53,11 @@ void Find(void* library, const char* name, F& function, std::string& missing) {
 }
 
 // The library stays loaded for the rest of the process (it keeps global state after its init).
-std::optional<CurlApi> OpenCurl(const std::string& file, std::string& error) {
+engine::Result<CurlApi> OpenCurl(const std::string& file) {
   void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) {
     const char* why = dlerror();
-    error = "cannot load the HTTP library " + file + (why ? std::string(": ") + why : std::string());
-    return std::nullopt;
+    return engine::Error{"", 0, "cannot load the HTTP library " + file + (why ? std::string(": ") + why : std::string())};
   }
   CurlApi api;
   std::string missing;
@@ -71,13 +70,9 @@ std::optional<CurlApi> OpenCurl(const std::string& file, std::string& error) {
   Find(library, "curl_easy_strerror", api.easyStrerror, missing);
   if (!missing.empty()) {
     dlclose(library);
-    error = "cannot use the HTTP library " + file + ": " + missing;
-    return std::nullopt;
+    return engine::Error{"", 0, "cannot use the HTTP library " + file + ": " + missing};
   }
-  if (api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-    error = "cannot start the HTTP library " + file;
-    return std::nullopt;
-  }
+  if (api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return engine::Error{"", 0, "cannot start the HTTP library " + file};
   return api;
 }
 
@@ -200,36 +195,29 @@ HttpResult HttpGet(const CurlApi& api, const RemoteConfigSettings& settings, con
 
 // ---------------------------------------------------------------- values
 
-std::int64_t RemoteValue::AsInt64() const {
+engine::Result<std::int64_t> RemoteValue::AsInt64() const {
   std::string_view text = engine::Trim(_text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   std::int64_t value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec == std::errc::result_out_of_range)
-    throw RemoteValueError("\"" + _text + "\" is out of the range of a 64-bit whole number");
+    return engine::Error{"", 0, "\"" + _text + "\" is out of the range of a 64-bit whole number"};
   if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-    throw RemoteValueError("\"" + _text + "\" is not a whole number");
+    return engine::Error{"", 0, "\"" + _text + "\" is not a whole number"};
   return value;
 }
 
-bool RemoteValue::AsBool() const {
+engine::Result<bool> RemoteValue::AsBool() const {
   const std::string_view text = engine::Trim(_text);
   if (text == "1" || engine::EqualsIgnoreCase(text, "true")) return true;
   if (text == "0" || engine::EqualsIgnoreCase(text, "false")) return false;
-  throw RemoteValueError("\"" + _text + "\" is not a yes/no value");
+  return engine::Error{"", 0, "\"" + _text + "\" is not a yes/no value"};
 }
 
-std::optional<Values> ParseRemoteDocument(std::string_view body, std::string* error, std::vector<std::string>* skipped) {
-  engine::JsonError jsonError;
-  auto document = engine::Json::Parse(body, engine::Json::Mode::Strict, &jsonError);
-  if (!document) {
-    if (error) *error = "not JSON: " + jsonError.message;
-    return std::nullopt;
-  }
-  if (!document->IsObject()) {
-    if (error) *error = "not a JSON object";
-    return std::nullopt;
-  }
+engine::Result<Values> ParseRemoteDocument(std::string_view body, std::vector<std::string>* skipped) {
+  auto document = engine::Json::Parse(body, engine::Json::Mode::Strict);
+  if (!document) return engine::Error{"", 0, "not JSON: " + document.error().message};
+  if (!document->IsObject()) return engine::Error{"", 0, "not a JSON object"};
   Values values;
   for (const auto& [key, value] : document->AsObject()) {
     switch (value.GetType()) {
@@ -338,10 +326,12 @@ void RemoteConfigService::RunFetch(Completion onComplete) {
     return;
   }
   std::call_once(_curlOnce, [this] {
-    if (std::optional<CurlApi> api = OpenCurl(_settings.httpLibrary, _curlError))
+    if (const engine::Result<CurlApi> api = OpenCurl(_settings.httpLibrary)) {
       _curl = std::make_unique<const CurlApi>(*api);
-    else
+    } else {
+      _curlError = api.error().message;
       engine::Log::Error("ERROR: " + _curlError + "; remote values cannot be fetched");
+    }
   });
   if (!_curl) {
     Finish(FetchStatus::Failure, FailureReason::Error, _curlError);
@@ -354,13 +344,12 @@ void RemoteConfigService::RunFetch(Completion onComplete) {
     complete(http.canceled ? Outcome::Canceled : Outcome::Faulted);
     return;
   }
-  std::string error;
   std::vector<std::string> skipped;
-  auto values = ParseRemoteDocument(http.body, &error, &skipped);
+  auto values = ParseRemoteDocument(http.body, &skipped);
   for (const auto& key : skipped)
     engine::Log::Warning("* RemoteConfig: \"" + key + "\" ignored: not a text, number or yes/no value");
   if (!values) {
-    Finish(FetchStatus::Failure, FailureReason::Error, error);
+    Finish(FetchStatus::Failure, FailureReason::Error, values.error().message);
     complete(Outcome::Faulted);
     return;
   }

@@ -24,21 +24,16 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace services {
 
 struct CurlApi;  // the functions of the HTTP library, once opened
-
-// Raised when a value is read in a form it does not have.
-class RemoteValueError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // One value as the service holds it: its text and where it came from.
 class RemoteValue {
@@ -51,10 +46,10 @@ class RemoteValue {
 
   Source GetSource() const { return _source; }
   const std::string& AsString() const { return _text; }
-  // A whole number, optionally signed, blanks around it allowed; RemoteValueError otherwise.
-  std::int64_t AsInt64() const;
-  // true/false (any case) or 1/0; RemoteValueError otherwise.
-  bool AsBool() const;
+  // A whole number, optionally signed, blanks around it allowed; an error naming the text otherwise.
+  engine::Result<std::int64_t> AsInt64() const;
+  // true/false (any case) or 1/0; an error naming the text otherwise.
+  engine::Result<bool> AsBool() const;
 
  private:
   std::string _text;
@@ -134,9 +129,9 @@ class RemoteConfigService {
 };
 
 // Reads a server document: a JSON object whose members are texts, numbers or yes/no values
-// (numbers and yes/no values become their text). Nothing (and `error`) for anything else;
-// members of other types are skipped and named in `skipped`.
-std::optional<std::map<std::string, std::string, std::less<>>> ParseRemoteDocument(
-    std::string_view body, std::string* error, std::vector<std::string>* skipped = nullptr);
+// (numbers and yes/no values become their text). An error for anything else; members of other
+// types are skipped and named in `skipped`.
+engine::Result<std::map<std::string, std::string, std::less<>>> ParseRemoteDocument(
+    std::string_view body, std::vector<std::string>* skipped = nullptr);
 
 }  // namespace services

@@ -10,9 +10,12 @@ namespace {
 
 ScriptCommand ParseOne(const std::string& line) {
   auto parsed = ParseScript(line);
-  EXPECT_FALSE(parsed.error) << line << ": " << parsed.error->ToString();
-  EXPECT_EQ(parsed.commands.size(), 1u) << line;
-  return parsed.commands.empty() ? ScriptCommand{} : parsed.commands[0];
+  if (!parsed) {
+    ADD_FAILURE() << line << ": " << parsed.error().ToString();
+    return {};
+  }
+  EXPECT_EQ(parsed->size(), 1u) << line;
+  return parsed->empty() ? ScriptCommand{} : parsed->front();
 }
 
 TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
@@ -62,10 +65,10 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
 
 TEST(ScriptParser, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
   auto parsed = ParseScript("# a script\n\n   \nwait 1\r\n# more\ntap 1 2\n");
-  ASSERT_FALSE(parsed.error);
-  ASSERT_EQ(parsed.commands.size(), 2u);
-  EXPECT_EQ(parsed.commands[0].line, 4);
-  EXPECT_EQ(parsed.commands[1].line, 6);
+  ASSERT_TRUE(parsed);
+  ASSERT_EQ(parsed->size(), 2u);
+  EXPECT_EQ((*parsed)[0].line, 4);
+  EXPECT_EQ((*parsed)[1].line, 6);
 }
 
 TEST(ScriptParser, RejectsAMalformedLineWithItsNumberAndRunsNothing) {
@@ -107,9 +110,8 @@ TEST(ScriptParser, RejectsAMalformedLineWithItsNumberAndRunsNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     auto parsed = ParseScript("frames 1\n\n" + c.line + "\nquit\n");
-    ASSERT_TRUE(parsed.error);
-    EXPECT_EQ(parsed.error->ToString(), "script:3: " + c.message);
-    EXPECT_TRUE(parsed.commands.empty());
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error().ToString(), "script:3: " + c.message);
   }
 }
 

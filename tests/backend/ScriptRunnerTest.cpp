@@ -72,9 +72,12 @@ class Runner : public ::testing::Test {
   }
   int Run(const std::string& script, ScriptRunner::Limits limits = {}) {
     auto parsed = ParseScript(script);
-    EXPECT_FALSE(parsed.error);
+    if (!parsed) {
+      ADD_FAILURE() << parsed.error().ToString();
+      return -1;
+    }
     runner = std::make_unique<ScriptRunner>(*engine, *platform, std::move(limits));
-    return runner->Run(parsed.commands);
+    return runner->Run(*parsed);
   }
   backend::HeadlessPlatform* platform = nullptr;
   std::unique_ptr<engine::Engine> engine;

@@ -100,11 +100,10 @@ TEST(Json, LenientTextReadsAsTheImageToolWritesIt) {
 }
 
 TEST(Json, BadInputReportsItsLineAndColumn) {
-  JsonError error;
-  EXPECT_FALSE(Json::Parse("{\n  \"a\": 1,\n  \"b\" 2\n}", Json::Mode::Strict, &error));
-  EXPECT_EQ(error.line, 3);
-  EXPECT_EQ(error.column, 7);
-  EXPECT_NE(error.message.find("line 3, column 7"), std::string::npos) << error.message;
+  const auto doc = Json::Parse("{\n  \"a\": 1,\n  \"b\" 2\n}", Json::Mode::Strict);
+  ASSERT_FALSE(doc);
+  EXPECT_EQ(doc.error().line, 3);
+  EXPECT_EQ(doc.error().message, "expected ':' at line 3, column 7");
 }
 
 TEST(Json, WritingAndReadingBackGivesTheSameDocument) {

@@ -13,7 +13,6 @@ using services::ParseRemoteDocument;
 using services::RemoteConfigService;
 using services::RemoteConfigSettings;
 using services::RemoteValue;
-using services::RemoteValueError;
 using testing_support::TempDir;
 
 namespace {
@@ -31,8 +30,11 @@ TEST(RemoteValue, ReadsWholeNumbersAndRejectsEverythingElse) {
   };
   for (const auto& c : cases) {
     const RemoteValue value(c.text, RemoteValue::Source::Remote);
-    if (c.expected) EXPECT_EQ(value.AsInt64(), *c.expected) << c.text;
-    else EXPECT_THROW(value.AsInt64(), RemoteValueError) << c.text;
+    const auto whole = value.AsInt64();
+    ASSERT_EQ(whole.has_value(), c.expected.has_value()) << c.text;
+    if (c.expected) {
+      EXPECT_EQ(*whole, *c.expected) << c.text;
+    }
   }
 }
 
@@ -43,24 +45,24 @@ TEST(RemoteValue, ReadsYesNoFromTrueFalseAndOneZeroOnly) {
   };
   for (const auto& [text, expected] : cases) {
     const RemoteValue value(text, RemoteValue::Source::Remote);
-    if (expected) EXPECT_EQ(value.AsBool(), *expected) << text;
-    else EXPECT_THROW(value.AsBool(), RemoteValueError) << text;
+    const auto yesNo = value.AsBool();
+    ASSERT_EQ(yesNo.has_value(), expected.has_value()) << text;
+    if (expected) {
+      EXPECT_EQ(*yesNo, *expected) << text;
+    }
   }
 }
 
 TEST(RemoteValue, NamesTheTextInItsParseError) {
-  try {
-    RemoteValue("abc", RemoteValue::Source::Remote).AsInt64();
-    FAIL();
-  } catch (const RemoteValueError& e) {
-    EXPECT_STREQ(e.what(), "\"abc\" is not a whole number");
-  }
+  const auto whole = RemoteValue("abc", RemoteValue::Source::Remote).AsInt64();
+  ASSERT_FALSE(whole);
+  EXPECT_EQ(whole.error().message, "\"abc\" is not a whole number");
 }
 
 TEST(RemoteDocument, KeepsTextsNumbersAndYesNoAsTextAndSkipsOtherTypes) {
   std::vector<std::string> skipped;
   auto values = ParseRemoteDocument(
-      R"({"a": "x", "b": 7, "c": true, "d": 1.5, "e": null, "f": [1], "g": {"h": 1}, "i": 1e300})", nullptr, &skipped);
+      R"({"a": "x", "b": 7, "c": true, "d": 1.5, "e": null, "f": [1], "g": {"h": 1}, "i": 1e300})", &skipped);
   ASSERT_TRUE(values);
   EXPECT_EQ(values->at("a"), "x");
   EXPECT_EQ(values->at("b"), "7");
@@ -68,14 +70,14 @@ TEST(RemoteDocument, KeepsTextsNumbersAndYesNoAsTextAndSkipsOtherTypes) {
   EXPECT_EQ(values->at("d"), "1.5");
   EXPECT_EQ(skipped, (std::vector<std::string>{"e", "f", "g"}));
   // A huge number stays a number text that no whole-number read accepts.
-  EXPECT_THROW(RemoteValue(values->at("i"), RemoteValue::Source::Remote).AsInt64(), RemoteValueError);
+  EXPECT_FALSE(RemoteValue(values->at("i"), RemoteValue::Source::Remote).AsInt64());
 }
 
 TEST(RemoteDocument, RejectsAnythingButAJsonObject) {
   for (const char* body : {"[1, 2]", "\"text\"", "<html>oops</html>", "{\"a\": ", ""}) {
-    std::string error;
-    EXPECT_FALSE(ParseRemoteDocument(body, &error)) << body;
-    EXPECT_FALSE(error.empty()) << body;
+    const auto values = ParseRemoteDocument(body);
+    ASSERT_FALSE(values) << body;
+    EXPECT_FALSE(values.error().message.empty()) << body;
   }
 }
 
@@ -175,7 +177,7 @@ TEST_F(RemoteConfigServiceTest, CountsCachedValuesAsServerValuesAndDefaultsAsDef
   RemoteConfigService service(Settings());
   service.SetDefaults({{"C", "x"}});
   EXPECT_EQ(service.GetValue("A").GetSource(), RemoteValue::Source::Remote);
-  EXPECT_EQ(service.GetValue("A").AsInt64(), 5);
+  EXPECT_EQ(*service.GetValue("A").AsInt64(), 5);
   EXPECT_EQ(service.GetValue("B").GetSource(), RemoteValue::Source::Static);  // not a text: ignored
   EXPECT_EQ(service.GetValue("C").GetSource(), RemoteValue::Source::Default);
   EXPECT_EQ(service.GetValue("D").GetSource(), RemoteValue::Source::Static);
@@ -199,7 +201,7 @@ TEST_F(RemoteConfigServiceTest, IgnoresACachedFetchTimeBeyondTheThrottlePeriodBu
     RemoteConfigSettings settings = Settings();
     settings.minimumFetchIntervalSecs = 3600;
     RemoteConfigService service(settings);
-    EXPECT_EQ(service.GetValue("A").AsInt64(), 5) << fetchTime;
+    EXPECT_EQ(*service.GetValue("A").AsInt64(), 5) << fetchTime;
     EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted) << fetchTime;
     EXPECT_EQ(service.Info().lastFetchFailureReason, reason) << fetchTime;  // no address: Error once it asks
   }

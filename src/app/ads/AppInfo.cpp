@@ -111,12 +111,11 @@ const std::string& AppInfo::AppmetricaInfo::AppId() const {
 
 // ---- configuration ----
 
-std::optional<std::string> AppInfo::LoadConfiguration(std::string_view text, std::string_view sourceName) {
-  const std::string source(sourceName);
-  engine::JsonError jsonError;
-  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict, &jsonError);
-  if (!root) return source + ": " + jsonError.message;
-  if (!root->IsObject()) return source + ": the top level must be an object";
+engine::Result<void> AppInfo::LoadConfiguration(std::string_view text, std::string_view sourceName) {
+  auto fail = [source = std::string(sourceName)](std::string what) { return engine::Error{source, 0, std::move(what)}; };
+  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict);
+  if (!root) return fail(root.error().message);
+  if (!root->IsObject()) return fail("the top level must be an object");
 
   Configuration config;
   const std::pair<std::string_view, std::string*> family[] = {{"makerWebsite", &config.makerWebsite},
@@ -125,17 +124,17 @@ std::optional<std::string> AppInfo::LoadConfiguration(std::string_view text, std
                                                               {"supportEmail", &config.supportEmail}};
   for (const auto& [key, target] : family) {
     if (!(*root)[key].IsString() || (*root)[key].AsString().empty())
-      return source + ": \"" + std::string(key) + "\" must be a non-empty text";
+      return fail("\"" + std::string(key) + "\" must be a non-empty text");
     *target = (*root)[key].AsString();
   }
   if (!IsUrl(config.makerWebsite) || !IsUrl(config.storeWebAddress))
-    return source + ": \"makerWebsite\" and \"storeWebAddress\" must be http(s) addresses";
+    return fail("\"makerWebsite\" and \"storeWebAddress\" must be http(s) addresses");
   const auto& products = (*root)["products"];
-  if (!products.IsObject()) return source + ": \"products\" must be an object";
+  if (!products.IsObject()) return fail("\"products\" must be an object");
   for (const auto& [name, entry] : products.AsObject()) {
     const auto id = ParseId(name);
-    if (!id || *id == ID::NOT_DEFINED) return source + ": unknown product " + name;
-    if (!entry.IsObject()) return source + ": product " + name + " must be an object";
+    if (!id || *id == ID::NOT_DEFINED) return fail("unknown product " + name);
+    if (!entry.IsObject()) return fail("product " + name + " must be an object");
     auto& product = config.products[static_cast<size_t>(*id)];
     // Members are texts, or objects of texts (their keys joined with '.').
     for (const auto& [key, value] : entry.AsObject()) {
@@ -143,10 +142,10 @@ std::optional<std::string> AppInfo::LoadConfiguration(std::string_view text, std
         product.values[key] = value.AsString();
         continue;
       }
-      if (!value.IsObject()) return source + ": product " + name + ": \"" + key + "\" must be a text or an object";
+      if (!value.IsObject()) return fail("product " + name + ": \"" + key + "\" must be a text or an object");
       for (const auto& [inner, innerValue] : value.AsObject()) {
         if (!innerValue.IsString())
-          return source + ": product " + name + ": \"" + key + "." + inner + "\" must be a text";
+          return fail("product " + name + ": \"" + key + "." + inner + "\" must be a text");
         product.values[key + "." + inner] = innerValue.AsString();
       }
     }
@@ -154,24 +153,24 @@ std::optional<std::string> AppInfo::LoadConfiguration(std::string_view text, std
   for (int i = 0; i < ID_COUNT - 1; ++i) {
     const std::string name(IdName(static_cast<ID>(i)));
     const auto& product = config.products[static_cast<size_t>(i)];
-    if (product.values.empty()) return source + ": product " + name + " is missing";
+    if (product.values.empty()) return fail("product " + name + " is missing");
     for (const char* key : {"appName", "bundleId", "productCode"})
-      if (product.Value(key).empty()) return source + ": product " + name + ": \"" + key + "\" is missing";
+      if (product.Value(key).empty()) return fail("product " + name + ": \"" + key + "\" is missing");
     if (!IsBundleId(product.Value("bundleId")))
-      return source + ": product " + name + ": \"bundleId\" must be a package name of three parts";
+      return fail("product " + name + ": \"bundleId\" must be a package name of three parts");
   }
 
   gRegistry.emplace();
   gRegistry->config = std::move(config);
   Build(*gRegistry);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> AppInfo::LoadConfigurationFromResources() {
+engine::Result<void> AppInfo::LoadConfigurationFromResources() {
   auto* engine = engine::Engine::CurrentOrNull();
-  if (!engine) return std::string("products: no resource tree");
+  if (!engine) return engine::Error{"products", 0, "no resource tree"};
   const auto asset = engine->Resources().LoadText("products");
-  if (!asset) return std::string("products: not found in the resource tree");
+  if (!asset) return engine::Error{"products", 0, "not found in the resource tree"};
   const auto file = engine->Resources().Resolve("products", engine::ResourceStore::Kind::Text);
   return LoadConfiguration(asset->Text(), file ? file->filename().string() : "products");
 }
@@ -184,9 +183,9 @@ const std::string& AppInfo::SupportEmail() { return Instance().config.supportEma
 
 AppInfo::Registry& AppInfo::Instance() {
   if (gRegistry) return *gRegistry;
-  if (auto fault = LoadConfigurationFromResources()) {
+  if (const auto loaded = LoadConfigurationFromResources(); !loaded) {
     // Without configuration the catalogue still works, with empty identities.
-    engine::Log::Error("AppInfo: " + *fault);
+    engine::Log::Error("AppInfo: " + loaded.error().ToString());
     gRegistry.emplace();
     Build(*gRegistry);
   }
@@ -367,8 +366,8 @@ bool AppInfo::StartAppIfInstalled(const AppInfo& app) {
       return false;
     }
     engine::Log::Info("App Installed, starting!");
-    if (auto fault = Installed().Launch(package)) {
-      engine::Log::Error("App NOT Installed ->" + package + "  Error: " + *fault);
+    if (const auto launched = Installed().Launch(package); !launched) {
+      engine::Log::Error("App NOT Installed ->" + package + "  Error: " + launched.error().message);
       return false;
     }
     engine::Log::Info("OK!");

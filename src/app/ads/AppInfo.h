@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace app {
 
 class InstalledApps;
@@ -142,12 +144,12 @@ class AppInfo {
   static bool CheckCrossPromoAppId(ID id);
 
   // ---- configuration ----
-  // Reads the product configuration (JSON) and rebuilds the registry from it. Returns the fault
-  // (e.g. "products.json: product Kirrun: \"bundleId\" is missing") when the text is malformed;
-  // the registry then stays as it was.
-  static std::optional<std::string> LoadConfiguration(std::string_view text, std::string_view sourceName = "products.json");
+  // Reads the product configuration (JSON) and rebuilds the registry from it. Fails (e.g.
+  // "products.json: product Kirrun: \"bundleId\" is missing") when the text is malformed; the
+  // registry then stays as it was.
+  static engine::Result<void> LoadConfiguration(std::string_view text, std::string_view sourceName = "products.json");
   // The same for the text resource "products" of the resource tree.
-  static std::optional<std::string> LoadConfigurationFromResources();
+  static engine::Result<void> LoadConfigurationFromResources();
   static const std::string& MakerWebsite();
   static const std::string& StoreWebAddress();
   static const std::string& SupportEmail();

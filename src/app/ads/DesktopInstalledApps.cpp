@@ -54,27 +54,27 @@ std::optional<std::filesystem::path> DesktopInstalledApps::FindEntry(std::string
 
 bool DesktopInstalledApps::IsInstalled(std::string_view bundleId) { return FindEntry(bundleId).has_value(); }
 
-std::optional<std::string> DesktopInstalledApps::Launch(std::string_view bundleId) {
+engine::Result<void> DesktopInstalledApps::Launch(std::string_view bundleId) {
   const auto entry = FindEntry(bundleId);
-  if (!entry) return "no desktop entry";
+  if (!entry) return engine::Error{"", 0, "no desktop entry"};
   const auto exec = DesktopEntry::ReadExec(*entry);
-  if (!exec) return "no Exec line in " + entry->string();
+  if (!exec) return engine::Error{"", 0, "no Exec line in " + entry->string()};
   const auto args = DesktopEntry::SplitExec(*exec);
-  if (!args) return "malformed Exec line in " + entry->string();
+  if (!args) return engine::Error{"", 0, "malformed Exec line in " + entry->string()};
 
   std::vector<char*> argv;
   for (const std::string& arg : *args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
   const int rc = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) return std::string(std::strerror(rc));
+  if (rc != 0) return engine::Error{"", 0, std::strerror(rc)};
   // The started program outlives nothing of ours; reap it when it ends so it leaves no zombie.
   std::thread([pid] {
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
   }).detach();
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace app

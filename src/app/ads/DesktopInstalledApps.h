@@ -14,7 +14,7 @@ namespace app {
 class DesktopInstalledApps final : public InstalledApps {
  public:
   bool IsInstalled(std::string_view bundleId) override;
-  std::optional<std::string> Launch(std::string_view bundleId) override;
+  engine::Result<void> Launch(std::string_view bundleId) override;
 
   // The application folders in search order, from the environment.
   static std::vector<std::filesystem::path> ApplicationFolders();

@@ -1,6 +1,7 @@
 #include "app/gate/MakerLinks.h"
 
 #include <cctype>
+#include <optional>
 
 #include "app/ads/AppInfo.h"
 #include "engine/Engine.h"
@@ -15,19 +16,18 @@ namespace {
 std::optional<MakerLinks> gLinks;
 }
 
-std::optional<std::string> MakerLinks::Parse(std::string_view text, MakerLinks& out, std::string_view sourceName) {
-  engine::JsonError error;
-  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict, &error);
-  const std::string source(sourceName);
-  if (!root || !root->IsObject()) return source + ": " + (root ? "not an object" : error.message);
+engine::Result<MakerLinks> MakerLinks::Parse(std::string_view text, std::string_view sourceName) {
+  const auto root = engine::Json::Parse(text, engine::Json::Mode::Strict);
+  auto fail = [source = std::string(sourceName)](std::string what) { return engine::Error{source, 0, std::move(what)}; };
+  if (!root) return fail(root.error().message);
+  if (!root->IsObject()) return fail("not an object");
   MakerLinks links;
   for (auto [key, field] : {std::pair{"privacyPolicy", &links.privacyPolicy}, std::pair{"vkontakte", &links.vkontakte},
                             std::pair{"facebook", &links.facebook}, std::pair{"youtube", &links.youtube}}) {
-    if (!(*root)[key].IsString()) return source + ": \"" + key + "\" is missing";
+    if (!(*root)[key].IsString()) return fail("\"" + std::string(key) + "\" is missing");
     *field = (*root)[key].AsString();
   }
-  out = std::move(links);
-  return std::nullopt;
+  return links;
 }
 
 const MakerLinks& MakerLinks::Get() {
@@ -37,8 +37,10 @@ const MakerLinks& MakerLinks::Get() {
   const auto asset = engine ? engine->Resources().LoadText("links") : nullptr;
   if (!asset) {
     engine::Log::Error("MakerLinks: links not found in the resource tree");
-  } else if (auto fault = Parse(asset->Text(), *gLinks)) {
-    engine::Log::Error("MakerLinks: " + *fault);
+  } else if (auto links = Parse(asset->Text())) {
+    *gLinks = std::move(*links);
+  } else {
+    engine::Log::Error("MakerLinks: " + links.error().ToString());
   }
   return *gLinks;
 }

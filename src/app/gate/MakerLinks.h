@@ -4,9 +4,10 @@
 // site and the support address come from the product configuration (AppInfo). Read once, when
 // first asked; a missing or malformed resource logs one error and leaves the addresses empty,
 // and an empty address opens nothing.
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/Result.h"
 
 namespace app {
 
@@ -19,10 +20,9 @@ class MakerLinks {
 
   // The addresses of the resource tree's "links".
   static const MakerLinks& Get();
-  // Reads the configuration text; the fault (e.g. "links.json: \"facebook\" is missing") when
-  // it is malformed.
-  static std::optional<std::string> Parse(std::string_view text, MakerLinks& out,
-                                          std::string_view sourceName = "links.json");
+  // Reads the configuration text; fails (e.g. "links.json: \"facebook\" is missing") when it
+  // is malformed.
+  static engine::Result<MakerLinks> Parse(std::string_view text, std::string_view sourceName = "links.json");
   // "mailto:" + the support address + "?subject=" + `subject` percent-encoded.
   static std::string SupportMailto(std::string_view subject);
   // Every byte outside the unreserved characters of a URI as %XX.

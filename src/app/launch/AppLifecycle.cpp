@@ -37,8 +37,8 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
   engine::Log::Info(VersionText() + (options.headless ? ", headless " : ", ") + std::to_string(options.widthPx) + "x" +
                     std::to_string(options.heightPx) + ", seed " + std::to_string(options.seed) + ", language " +
                     std::string(engine::Device::LanguageName(options.language)));
-  if (auto fault = AppInfo::LoadConfigurationFromResources()) {
-    engine::Log::Error("ERROR: " + *fault);
+  if (const auto loaded = AppInfo::LoadConfigurationFromResources(); !loaded) {
+    engine::Log::Error("ERROR: " + loaded.error().ToString());
     return false;
   }
   if (!options.remoteConfigUrl.empty()) SetRemoteConfigUrl(options.remoteConfigUrl);

@@ -130,9 +130,10 @@ LaunchDefaults LaunchDefaults::FromEnvironment(const std::filesystem::path& exec
   return defaults;
 }
 
-LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const LaunchDefaults& defaults) {
-  LaunchParse parse;
-  LaunchOptions& o = parse.options;
+engine::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_view>& args,
+                                                 const LaunchDefaults& defaults) {
+  auto fail = [](std::string what) { return engine::Error{"", 0, std::move(what)}; };
+  LaunchOptions o;
   o.dataDir = defaults.dataDir;
   o.assetsDir = defaults.assetsDir;
   o.language = defaults.language;
@@ -144,16 +145,15 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
   for (; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (o.mode == LaunchOptions::Mode::Prefs && arg != "--data-dir") {
-      parse.error = "'prefs' takes only --data-dir, not '" + std::string(arg) + "'";
-      return parse;
+      return fail("'prefs' takes only --data-dir, not '" + std::string(arg) + "'");
     }
     if (arg == "--help" || arg == "-h") {
       o.mode = LaunchOptions::Mode::Help;
-      return parse;
+      return o;
     }
     if (arg == "--version") {
       o.mode = LaunchOptions::Mode::Version;
-      return parse;
+      return o;
     }
     if (arg == "--headless") {
       o.headless = true;
@@ -173,23 +173,20 @@ LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const 
     }
     auto option = ValueOptions().find(arg);
     if (option == ValueOptions().end()) {
-      parse.error = "unknown option '" + std::string(arg) + "'";
-      return parse;
+      return fail("unknown option '" + std::string(arg) + "'");
     }
     if (i + 1 >= args.size() || args[i + 1].empty()) {
-      parse.error = std::string(arg) + " needs a value";
-      return parse;
+      return fail(std::string(arg) + " needs a value");
     }
-    parse.error = option->second(o, args[++i]);
-    if (!parse.error.empty()) return parse;
+    if (std::string bad = option->second(o, args[++i]); !bad.empty()) return fail(std::move(bad));
   }
-  if (!o.scriptFile.empty() && !o.headless) parse.error = "--script needs --headless";
-  if (!o.imageCentersFile.empty() && !o.author) parse.error = "--image-centers needs --author";
+  if (!o.scriptFile.empty() && !o.headless) return fail("--script needs --headless");
+  if (!o.imageCentersFile.empty() && !o.author) return fail("--image-centers needs --author");
   if (o.author) {
     if (o.imageCentersFile.empty() && !o.dataDir.empty()) o.imageCentersFile = o.dataDir / "image-centers.json";
     if (std::find(args.begin(), args.end(), "--scene") == args.end()) o.startScene = Levels::StudyCards;
   }
-  return parse;
+  return o;
 }
 
 std::string_view UsageLine() {

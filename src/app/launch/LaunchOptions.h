@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Device.h"
+#include "engine/Result.h"
 
 namespace app {
 
@@ -48,14 +49,9 @@ struct LaunchOptions {
   std::filesystem::path imageCentersFile;  // default: image-centers.json in the data folder
 };
 
-struct LaunchParse {
-  LaunchOptions options;
-  std::string error;  // empty when the command line is good
-};
-
 // `args` without the program name. "prefs" as the first argument lists the preference store
-// and accepts only --data-dir.
-LaunchParse ParseLaunchOptions(const std::vector<std::string_view>& args, const LaunchDefaults& defaults);
+// and accepts only --data-dir. The error (without a path) says what is wrong with the line.
+engine::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_view>& args, const LaunchDefaults& defaults);
 
 std::string_view UsageLine();
 std::string HelpText();

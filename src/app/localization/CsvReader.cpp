@@ -2,10 +2,9 @@
 
 namespace app {
 
-std::optional<std::vector<CsvReader::Record>> CsvReader::Parse(std::string_view text, std::string* error) {
-  auto fail = [&](int line, std::string_view what) -> std::optional<std::vector<Record>> {
-    if (error) *error = "line " + std::to_string(line) + ": " + std::string(what);
-    return std::nullopt;
+engine::Result<std::vector<CsvReader::Record>> CsvReader::Parse(std::string_view text) {
+  auto fail = [](int line, std::string_view what) -> engine::Result<std::vector<Record>> {
+    return engine::Error{"", line, std::string(what)};
   };
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 

@@ -80,10 +80,9 @@ bool MyLocalization::LoadLocalizationDictionaries(std::string_view locDataResPat
     engine::Log::Error(failText);
     return false;
   }
-  std::string fault;
-  const auto data = MyLocalizationData::LoadFolder(*folder, locDataResPath, &fault);
+  const auto data = MyLocalizationData::LoadFolder(*folder, locDataResPath);
   if (!data) {
-    engine::Log::Error(failText + " (" + fault + ")");
+    engine::Log::Error(failText + " (" + data.error().ToString() + ")");
     return false;
   }
   if (!Fill(state, *data, locDataResPath)) {

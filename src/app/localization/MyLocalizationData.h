@@ -4,10 +4,11 @@
 // sheets.csv (header Name,SheetId; rows in load order) and one <Name>.csv per sheet (header
 // Token,EN,RU,...; one row per token). Values are kept exactly as written.
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/Result.h"
 
 namespace app {
 
@@ -39,10 +40,9 @@ struct MyLocalizationData {
   std::vector<GoogleSheet> GoogleSheets;
 
   // Reads the asset folder `folder`; `assetName` prefixes the file names in error texts
-  // ("MyLocalizationData_Tavimo/Cards.csv:12: ..."). Nothing, with `error` set, when a file is
+  // ("MyLocalizationData_Tavimo/Cards.csv:12: ..."); the error names the file when one is
   // missing or malformed.
-  static std::optional<MyLocalizationData> LoadFolder(const std::filesystem::path& folder, std::string_view assetName,
-                                                      std::string* error = nullptr);
+  static engine::Result<MyLocalizationData> LoadFolder(const std::filesystem::path& folder, std::string_view assetName);
 };
 
 }  // namespace app

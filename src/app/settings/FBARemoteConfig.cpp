@@ -43,27 +43,32 @@ std::string ToText(int value) { return std::to_string(value); }
 std::string ToText(bool value) { return engine::BoolToString(value); }
 std::string ToText(const std::string& value) { return value; }
 
-int ReadAs(const RemoteValue& value, int) { return static_cast<int>(value.AsInt64()); }  // cut to 32 bits
-bool ReadAs(const RemoteValue& value, bool) { return value.AsBool(); }
-std::string ReadAs(const RemoteValue& value, const std::string&) { return value.AsString(); }
+engine::Result<int> ReadAs(const RemoteValue& value, int) {
+  const auto whole = value.AsInt64();
+  if (!whole) return whole.error();
+  return static_cast<int>(*whole);  // cut to 32 bits
+}
+engine::Result<bool> ReadAs(const RemoteValue& value, bool) { return value.AsBool(); }
+engine::Result<std::string> ReadAs(const RemoteValue& value, const std::string&) { return value.AsString(); }
 
 // The reading rules shared by every form: the server value, else the fallback with a log line.
 template <class T>
 T Read(std::string_view key, const T& fallback, bool showError, bool* fromServer) {
   if (fromServer) *fromServer = false;
   const std::string k(key);
-  try {
-    if (FBARemoteConfig::HasRemoteKey(key)) {
-      T value = ReadAs(FBARemoteConfig::Service().GetValue(key), fallback);
-      engine::Log::Info(engine::Format("* RS:> {0} == {1}", {k, ToText(value)}));
-      if (fromServer) *fromServer = true;
-      return value;
-    }
+  if (!FBARemoteConfig::HasRemoteKey(key)) {
     if (showError) engine::Log::Error(engine::Format("* RS:> NO Key: {0} == {1}", {k, ToText(fallback)}));
-  } catch (const std::exception& e) {
-    engine::Log::Error(engine::Format("* RS:> ERROR Key: {0} == {1}, Exception: {2}", {k, ToText(fallback), e.what()}));
+    return fallback;
   }
-  return fallback;
+  const engine::Result<T> value = ReadAs(FBARemoteConfig::Service().GetValue(key), fallback);
+  if (!value) {
+    engine::Log::Error(
+        engine::Format("* RS:> ERROR Key: {0} == {1}, Exception: {2}", {k, ToText(fallback), value.error().message}));
+    return fallback;
+  }
+  engine::Log::Info(engine::Format("* RS:> {0} == {1}", {k, ToText(*value)}));
+  if (fromServer) *fromServer = true;
+  return *value;
 }
 
 template <class T>

@@ -21,20 +21,18 @@ std::string Number(double value, int decimals) {
 
 }  // namespace
 
-std::optional<ImageCenterFile::Centers> ImageCenterFile::Read(std::string* error) const {
+engine::Result<ImageCenterFile::Centers> ImageCenterFile::Read() const {
   std::error_code ec;
   if (!std::filesystem::exists(_path, ec)) return Centers{};
   std::ifstream in(_path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  const auto fail = [&](std::string why) -> std::optional<Centers> {
-    if (error) *error = std::move(why);
-    return std::nullopt;
+  const auto fail = [&](std::string why) -> engine::Result<Centers> {
+    return engine::Error{_path.string(), 0, std::move(why)};
   };
   if (!in) return fail("cannot be read");
-  engine::JsonError jsonError;
-  const auto document = engine::Json::Parse(text.str(), engine::Json::Mode::Lenient, &jsonError);
-  if (!document) return fail(jsonError.message);
+  const auto document = engine::Json::Parse(text.str(), engine::Json::Mode::Lenient);
+  if (!document) return fail(document.error().message);
   if (!document->IsObject()) return fail("not a JSON object");
   Centers centers;
   for (const auto& [picture, center] : document->AsObject()) {
@@ -59,10 +57,9 @@ std::string ImageCenterFile::Format(const Centers& centers) {
 }
 
 bool ImageCenterFile::Save(std::string_view picturePath, const engine::Vector3& center) const {
-  std::string error;
-  std::optional<Centers> centers = Read(&error);
+  engine::Result<Centers> centers = Read();
   if (!centers) {
-    engine::Log::Error("ERROR: image centres not saved: " + _path.string() + " " + error);
+    engine::Log::Error("ERROR: image centres not saved: " + _path.string() + " " + centers.error().message);
     return false;
   }
   (*centers)[std::string(picturePath)] = center;

@@ -7,10 +7,10 @@
 // that a change reads well in a review.
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/Result.h"
 #include "engine/math/Vector3.h"
 
 namespace app {
@@ -22,9 +22,9 @@ class ImageCenterFile {
   explicit ImageCenterFile(std::filesystem::path path) : _path(std::move(path)) {}
   const std::filesystem::path& Path() const { return _path; }
 
-  // The entries; none (and `error` filled) when the file exists but is not such a file. A file
-  // that does not exist has no entries.
-  std::optional<Centers> Read(std::string* error = nullptr) const;
+  // The entries; an error when the file exists but is not such a file. A file that does not
+  // exist has no entries.
+  engine::Result<Centers> Read() const;
   // Stores `center` for `picturePath` and keeps every other entry; the file is replaced whole
   // (a new file written beside it, then renamed), so that it is never left half written. False,
   // with an error line, when the file is unreadable (it is left as it is) or cannot be written.

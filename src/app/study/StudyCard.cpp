@@ -121,11 +121,11 @@ void StudyCard::ReadTextResource() {
   std::shared_ptr<engine::TextAsset> text = Resources().LoadText(imgPath);
   if (!text || text->Text().empty()) return;
   engine::Log::Info("TextRes: " + text->Bytes());
-  engine::JsonError error;
-  const std::optional<engine::JsonValue> json = engine::Json::Parse(text->Text(), engine::Json::Mode::Lenient, &error);
+  const engine::Result<engine::JsonValue> json = engine::Json::Parse(text->Text(), engine::Json::Mode::Lenient);
   Resources().Release(text);
   if (!json || !json->IsObject()) {
-    engine::Log::Warning("TextRes ignored, not valid JSON: " + imgPath + ": " + error.message);
+    const std::string reason = json ? std::string() : json.error().message;
+    engine::Log::Warning("TextRes ignored, not valid JSON: " + imgPath + ": " + reason);
     return;
   }
   info->imageCopyright = ReadCopyright((*json)["imageCopyright"]);

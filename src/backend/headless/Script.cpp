@@ -10,6 +10,7 @@ namespace backend {
 namespace {
 
 using Kind = ScriptCommand::Kind;
+constexpr const char* SCRIPT_PATH = "script";  // errors read "script:LINE: ..."
 constexpr int MAX_SCREEN_PX = 16384;
 // Far beyond any screen or run: a number past these is a slip (it would overflow the frame
 // count or the pixel arithmetic).
@@ -166,8 +167,8 @@ class LineParser {
 
 }  // namespace
 
-ParsedScript ParseScript(std::string_view text) {
-  ParsedScript parsed;
+engine::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text) {
+  std::vector<ScriptCommand> commands;
   int lineNumber = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -182,22 +183,15 @@ ParsedScript ParseScript(std::string_view text) {
     const std::string_view name = line.substr(0, split);
     const std::string_view rest = split == std::string_view::npos ? std::string_view{} : line.substr(split);
     auto known = Commands().find(name);
-    if (known == Commands().end()) {
-      parsed.commands.clear();
-      parsed.error = ScriptError{lineNumber, "unknown command '" + std::string(name) + "'"};
-      return parsed;
-    }
+    if (known == Commands().end())
+      return engine::Error{SCRIPT_PATH, lineNumber, "unknown command '" + std::string(name) + "'"};
     ScriptCommand command;
     command.kind = known->second;
     command.line = lineNumber;
-    if (auto problem = LineParser(name, rest).Parse(command)) {
-      parsed.commands.clear();
-      parsed.error = ScriptError{lineNumber, *problem};
-      return parsed;
-    }
-    parsed.commands.push_back(std::move(command));
+    if (auto problem = LineParser(name, rest).Parse(command)) return engine::Error{SCRIPT_PATH, lineNumber, *problem};
+    commands.push_back(std::move(command));
   }
-  return parsed;
+  return commands;
 }
 
 }  // namespace backend

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Result.h"
 #include "engine/math/Vector2.h"
 
 namespace backend {
@@ -42,17 +43,7 @@ struct ScriptCommand {
   int heightPx = 0;
 };
 
-struct ScriptError {
-  int line = 0;
-  std::string message;
-  std::string ToString() const { return "script:" + std::to_string(line) + ": " + message; }
-};
-
-struct ParsedScript {
-  std::vector<ScriptCommand> commands;
-  std::optional<ScriptError> error;  // the first malformed line; then `commands` is empty
-};
-
-ParsedScript ParseScript(std::string_view text);
+// The commands, or the first malformed line as an error of the path "script".
+engine::Result<std::vector<ScriptCommand>> ParseScript(std::string_view text);
 
 }  // namespace backend

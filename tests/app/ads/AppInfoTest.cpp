@@ -205,12 +205,13 @@ TEST(ProductConfiguration, AMalformedFileIsRefusedWithOneLineNamingTheFileAndThe
        "products.json: \"supportEmail\" must be a non-empty text"},
   };
   for (const auto& [text, fault] : cases) {
-    const auto error = AppInfo::LoadConfiguration(text);
-    ASSERT_TRUE(error) << fault;
-    EXPECT_TRUE(error->starts_with(fault)) << *error;
-    EXPECT_EQ(error->find('\n'), std::string::npos);
+    const auto loaded = AppInfo::LoadConfiguration(text);
+    ASSERT_FALSE(loaded) << fault;
+    const std::string error = loaded.error().ToString();
+    EXPECT_TRUE(error.starts_with(fault)) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
   }
-  EXPECT_EQ(AppInfo::LoadConfiguration(good), std::nullopt);
+  EXPECT_TRUE(AppInfo::LoadConfiguration(good));
   EXPECT_EQ(AppInfo::SupportEmail(), "support@quandrel.example");
 }
 

@@ -67,11 +67,15 @@ TEST_F(DesktopFolders, LaunchingRunsTheExecLineAsAnArgumentVector) {
         "# comment\n[Desktop Entry]\nName=Solvey\nExec=/bin/cp /etc/os-release \"" + started.Path().string() +
             "\" %U\n[Desktop Action new]\nExec=/bin/false\n");
   DesktopInstalledApps apps;
-  EXPECT_EQ(apps.Launch("com.quandrel.Solvey"), std::nullopt);
+  EXPECT_TRUE(apps.Launch("com.quandrel.Solvey"));
   EXPECT_TRUE(started.WaitFor("ID=")) << started.Received();  // a line of os-release
-  EXPECT_EQ(apps.Launch("com.quandrel.Nothing"), "no desktop entry");
+  const auto noEntry = apps.Launch("com.quandrel.Nothing");
+  ASSERT_FALSE(noEntry);
+  EXPECT_EQ(noEntry.error().message, "no desktop entry");
   Entry("a", "com.quandrel.NoExec", "[Desktop Entry]\nName=x\n");
-  EXPECT_TRUE(apps.Launch("com.quandrel.NoExec")->starts_with("no Exec line"));
+  const auto noExec = apps.Launch("com.quandrel.NoExec");
+  ASSERT_FALSE(noExec);
+  EXPECT_TRUE(noExec.error().message.starts_with("no Exec line"));
 }
 
 TEST(DesktopEntry, TheExecLineSplitsByTheQuotingRulesAndDropsFieldCodes) {

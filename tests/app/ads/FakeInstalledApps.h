@@ -1,5 +1,6 @@
 #pragma once
 // A device whose installed products a test decides; it counts the questions and launches.
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -16,9 +17,10 @@ class FakeInstalledApps final : public app::InstalledApps {
     if (failing) throw std::runtime_error("package manager unavailable");
     return installed.contains(std::string(bundleId));
   }
-  std::optional<std::string> Launch(std::string_view bundleId) override {
+  engine::Result<void> Launch(std::string_view bundleId) override {
     launched.emplace_back(bundleId);
-    return launchFault;
+    if (launchFault) return engine::Error{"", 0, *launchFault};
+    return {};
   }
 
   std::set<std::string> installed;

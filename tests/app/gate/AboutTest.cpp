@@ -145,10 +145,10 @@ TEST_F(AboutLinks, TheVersionLabelShowsTheVersionAndTheEdition) {
 }
 
 TEST(MakerLinks, AMalformedConfigurationNamesItsFault) {
-  app::MakerLinks links;
-  EXPECT_EQ(app::MakerLinks::Parse(R"({"privacyPolicy": "p", "vkontakte": "v", "youtube": "y"})", links),
-            "links.json: \"facebook\" is missing");
-  EXPECT_TRUE(app::MakerLinks::Parse("{", links).has_value());
+  const auto incomplete = app::MakerLinks::Parse(R"({"privacyPolicy": "p", "vkontakte": "v", "youtube": "y"})");
+  ASSERT_FALSE(incomplete);
+  EXPECT_EQ(incomplete.error().ToString(), "links.json: \"facebook\" is missing");
+  EXPECT_FALSE(app::MakerLinks::Parse("{").has_value());
   EXPECT_EQ(app::MakerLinks::PercentEncode("[a b]&?=é"), "%5Ba%20b%5D%26%3F%3D%C3%A9");
 }
 

@@ -49,9 +49,8 @@ TEST(DictionaryReader, AValueThatIsNoNumberIsSkippedAndTheOthersEnter) {
 }
 
 TEST(CsvReader, QuotedFieldsHoldCommasQuotesAndLineBreaksAndRecordsKnowTheirLine) {
-  std::string error;
-  const auto records = CsvReader::Parse("\xEF\xBB\xBFToken,EN\r\na,\"x, \"\"y\"\"\"\r\n\r\nb,\"one\ntwo\"\nc,\n", &error);
-  ASSERT_TRUE(records) << error;
+  const auto records = CsvReader::Parse("\xEF\xBB\xBFToken,EN\r\na,\"x, \"\"y\"\"\"\r\n\r\nb,\"one\ntwo\"\nc,\n");
+  ASSERT_TRUE(records) << records.error().ToString();
   ASSERT_EQ(records->size(), 4u);
   EXPECT_EQ((*records)[0].fields, (std::vector<std::string>{"Token", "EN"}));
   EXPECT_EQ((*records)[1].fields[1], "x, \"y\"");
@@ -67,9 +66,9 @@ TEST(CsvReader, MalformedTextIsRefusedWithItsLine) {
                                                        {"a\nb\"c\n", "line 2: quote inside an unquoted field"},
                                                        {"a\rb\n", "line 1: carriage return without line feed"}};
   for (const auto& [text, message] : cases) {
-    std::string error;
-    EXPECT_FALSE(CsvReader::Parse(text, &error)) << text;
-    EXPECT_EQ(error, message);
+    const auto records = CsvReader::Parse(text);
+    ASSERT_FALSE(records) << text;
+    EXPECT_EQ(records.error().ToString(), message);
   }
 }
 
