@@ -1,7 +1,9 @@
 // A card picture's load (a 1024 x 1024 JPEG of the content tree, from memory): the app's decode
 // and upload to the software renderer's texture, beside libjpeg-turbo's own decode of the same
-// bytes into new RGB rows (the physical limit: a load needs memory of its own) and beside the old
-// way (SDL_image's RGB surface, a zero-filled RGBA picture, a conversion pass, the upload).
+// bytes into new RGB rows and beside the old way (SDL_image's RGB surface, a zero-filled RGBA
+// picture, a conversion pass, the upload). The app decodes into the texture's own pixels, those of
+// the picture it let go where there is one, so its load is also set against the decode into
+// memory already touched.
 // Interleaved runs, medians. Fresh memory costs its page faults: the lines "into memory already
 // touched" and "into a reused picture" show the decodes without them.
 #include <SDL.h>
@@ -136,7 +138,8 @@ int main() {
   std::printf("picture load of %s (1024x1024 JPEG, %d runs each, medians)\n", picture.filename().c_str(), RUNS);
   std::printf("  %-44s %6.2f ms\n", "libjpeg-turbo's own decode to RGB", t);
   std::printf("  %-44s %6.2f ms   %.2fx\n", "  the same into memory already touched", r, r / t);
-  std::printf("  %-44s %6.2f ms   %.2fx (goal: within 1.20x)\n", "the app's load: read, decode to RGBA, upload", a, a / t);
+  std::printf("  %-44s %6.2f ms   %.2fx\n", "the app's load: read, decode to RGBA, upload", a, a / t);
+  std::printf("  %-44s %6.2f ms   %.2fx (goal: within 1.20x)\n", "  against the decode into touched memory", a, a / r);
   std::printf("  %-44s %6.2f ms   %.2fx\n", "  the decode to RGBA into a reused picture", d, d / t);
   std::printf("  %-44s %6.2f ms   %.2fx\n", "SDL_image, zero fill, conversion, upload (old)", o, o / t);
   return 0;

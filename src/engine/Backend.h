@@ -2,6 +2,7 @@
 // The narrow interfaces through which the engine talks to the platform. The SDL backend and the
 // headless backend implement them; main.cpp picks one. Nothing above src/backend/ knows SDL.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -72,6 +73,16 @@ class Renderer {
   virtual TextureId CreateTexture(const Image& image, bool linearFilter = true) = 0;
   virtual TextureId CreateRenderTarget(int widthPx, int heightPx) = 0;
   virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
+  // A texture of widthPx x heightPx whose every pixel `write` sets in place, in the texture's own
+  // memory where the renderer allows it (a decoder writes the picture where it is drawn from,
+  // with no upload copy). 0 when `write` returns false. By default through an Image and
+  // CreateTexture.
+  virtual TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+                                         const std::function<bool(const PixelRows&)>& write) {
+    Image image;
+    image.ResizeForWriting(widthPx, heightPx);
+    return write(PixelRows::Of(image)) ? CreateTexture(image, linearFilter) : 0;
+  }
   virtual void DestroyTexture(TextureId texture) = 0;
   virtual Vector2 OutputSizePx() const = 0;
 
@@ -92,6 +103,12 @@ class ImageCodec {
   virtual ~ImageCodec() = default;
   // Decodes JPEG, PNG or WebP bytes; false when they are not a picture.
   virtual bool Decode(std::span<const std::uint8_t> bytes, Image& out) = 0;
+  // Decodes into `rows` (a texture's pixels, of the size the picture's header claims); false when
+  // the bytes are no picture of that size. By default through an Image.
+  virtual bool DecodeInto(std::span<const std::uint8_t> bytes, const PixelRows& rows) {
+    Image image;
+    return Decode(bytes, image) && CopyInto(image, rows);
+  }
   virtual bool SavePng(const Image& image, const std::string& path) = 0;
 };
 

@@ -45,6 +45,10 @@ TextureId FrameRecording::CreateTexture(const Image& image, bool linearFilter) {
 TextureId FrameRecording::CreateRenderTarget(int widthPx, int heightPx) {
   return _output->CreateRenderTarget(widthPx, heightPx);
 }
+TextureId FrameRecording::CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+                                               const std::function<bool(const PixelRows&)>& write) {
+  return _output->CreateTextureInPlace(widthPx, heightPx, linearFilter, write);
+}
 void FrameRecording::UpdateTexture(TextureId texture, const Image& image) { _output->UpdateTexture(texture, image); }
 void FrameRecording::DestroyTexture(TextureId texture) { _output->DestroyTexture(texture); }
 Vector2 FrameRecording::OutputSizePx() const { return _outputSizePx; }

@@ -25,6 +25,8 @@ class FrameRecording final : public Renderer {
   TextureId CreateTexture(const Image& image, bool linearFilter) override;
   TextureId CreateRenderTarget(int widthPx, int heightPx) override;
   void UpdateTexture(TextureId texture, const Image& image) override;
+  TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+                                 const std::function<bool(const PixelRows&)>& write) override;
   void DestroyTexture(TextureId texture) override;
   Vector2 OutputSizePx() const override;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Plain RGBA8 pixel buffer (rows from the top), straight (not premultiplied) alpha.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -51,5 +52,27 @@ struct Image {
   std::uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
   const std::uint8_t* Pixel(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
 };
+
+// RGBA8 rows in memory the writer does not own (a texture's own pixels): `pitchBytes` apart,
+// which may be more than width * 4.
+struct PixelRows {
+  std::uint8_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  int pitchBytes = 0;
+
+  std::uint8_t* Row(int y) const { return data + static_cast<size_t>(y) * static_cast<size_t>(pitchBytes); }
+  // The rows of `image`'s own pixels.
+  static PixelRows Of(Image& image) { return {image.rgba.data(), image.width, image.height, image.width * 4}; }
+};
+
+// Copies `image` into `rows`; false when their sizes differ.
+inline bool CopyInto(const Image& image, const PixelRows& rows) {
+  if (image.width != rows.width || image.height != rows.height) return false;
+  const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+  for (int y = 0; y < image.height; ++y)
+    std::memcpy(rows.Row(y), image.rgba.data() + static_cast<size_t>(y) * rowBytes, rowBytes);
+  return true;
+}
 
 }  // namespace engine

@@ -93,18 +93,30 @@ std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image
   auto file = Resolve(path, Kind::Texture);
   if (!file) return nullptr;
   std::string bytes;
-  // Decoded into the same pixel memory every time (unless the caller takes the pixels): new
-  // memory for each picture cost its page faults, as much as a third of a card picture's load.
-  Image& image = decoded ? *decoded : _decodeBuffer;
   const bool read = ReadFile(*file, bytes);
   const auto size = read ? ReadPictureSize(AsBytes(bytes)) : std::nullopt;
   const auto tooLarge = size ? PictureSizeProblem(*size) : std::nullopt;
-  if (!read || tooLarge || !_images || !_images->Decode(AsBytes(bytes), image)) {
+  const auto fail = [&] {
     Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Texture) + ": " + std::string(path) +
                (tooLarge ? " (" + *tooLarge + ")" : ""));
     return nullptr;
+  };
+  if (!read || tooLarge || !_images) return fail();
+  std::shared_ptr<Texture> texture;
+  if (size && !decoded) {
+    // Of a size known from the header, decoded straight into the texture's own pixels: no
+    // upload copy (4 MB for a card picture) where the renderer allows it.
+    texture = Texture::WrittenInPlace(size->widthPx, size->heightPx, file->stem().string(), [&](const PixelRows& rows) {
+      return _images->DecodeInto(AsBytes(bytes), rows);
+    });
+    if (!texture) return fail();
+  } else {
+    // Decoded into the same pixel memory every time (unless the caller takes the pixels): new
+    // memory for each picture cost its page faults, as much as a third of a card picture's load.
+    Image& image = decoded ? *decoded : _decodeBuffer;
+    if (!_images->Decode(AsBytes(bytes), image)) return fail();
+    texture = Texture::FromImage(image, file->stem().string());
   }
-  auto texture = Texture::FromImage(image, file->stem().string());
   _cache[{Kind::Texture, std::string(path)}] = {texture, texture.get()};
   return texture;
 }

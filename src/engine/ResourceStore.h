@@ -64,7 +64,7 @@ class ResourceStore {
   ImageCodec* _images;
   AudioDevice* _audio;
   std::map<std::pair<Kind, std::string>, Entry, std::less<>> _cache;
-  Image _decodeBuffer;  // the pictures' pixels between decode and upload, kept for the next one
+  Image _decodeBuffer;  // pixels between decode and upload (of pictures not decoded in place), kept
 };
 
 }  // namespace engine

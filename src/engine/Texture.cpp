@@ -33,6 +33,21 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
   return std::shared_ptr<Texture>(new Texture(image.width, image.height, std::move(name), id, renderer));
 }
 
+std::shared_ptr<Texture> Texture::WrittenInPlace(int widthPx, int heightPx, std::string name,
+                                                 const std::function<bool(const PixelRows&)>& write, bool linearFilter) {
+  Renderer* renderer = CurrentRenderer();
+  TextureId id = 0;
+  if (renderer) {
+    id = renderer->CreateTextureInPlace(widthPx, heightPx, linearFilter, write);
+    if (!id) return nullptr;
+  } else {
+    Image image;
+    image.ResizeForWriting(widthPx, heightPx);
+    if (!write(PixelRows::Of(image))) return nullptr;
+  }
+  return std::shared_ptr<Texture>(new Texture(widthPx, heightPx, std::move(name), id, renderer));
+}
+
 std::shared_ptr<Texture> Texture::RenderTarget(int widthPx, int heightPx, std::string name) {
   Renderer* renderer = CurrentRenderer();
   const TextureId id = renderer ? renderer->CreateRenderTarget(widthPx, heightPx) : 0;

@@ -14,6 +14,11 @@ class Texture {
  public:
   // Uploads `image` to the running engine's renderer, if any.
   static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = {}, bool linearFilter = true);
+  // A widthPx x heightPx picture whose pixels `write` sets in the renderer's own texture memory
+  // (without a renderer, in memory of its own that is then let go); null when `write` fails.
+  static std::shared_ptr<Texture> WrittenInPlace(int widthPx, int heightPx, std::string name,
+                                                 const std::function<bool(const PixelRows&)>& write,
+                                                 bool linearFilter = true);
   // An offscreen render target of the running engine's renderer.
   static std::shared_ptr<Texture> RenderTarget(int widthPx, int heightPx, std::string name = {});
   ~Texture();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -118,6 +119,35 @@ TEST(ImageCodec, AWrittenPngDecodesToTheSamePixels) {
   EXPECT_EQ(decoded.width, 3);
   EXPECT_EQ(decoded.height, 2);
   EXPECT_EQ(decoded.rgba, image.rgba);
+}
+
+// Rows wider than the picture (a texture's pitch) get the same pixels as an Image, and the bytes
+// between them are left as they were; rows of another size are refused.
+TEST(ImageCodec, DecodesAJpegAndAPngIntoRowsAsIntoAnImage) {
+  backend::SdlImageCodec codec;
+  testing_support::TempDir dir;
+  engine::Image png;
+  png.Resize(3, 2);
+  for (size_t i = 0; i < png.rgba.size(); ++i) png.rgba[i] = static_cast<std::uint8_t>(i * 10);
+  const std::string path = (dir.Path() / "shot.png").string();
+  ASSERT_TRUE(codec.SavePng(png, path));
+  std::ifstream in(path, std::ios::binary);
+  const Bytes pngBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+
+  for (const Bytes& bytes : {EncodeJpeg(20, 7), pngBytes}) {
+    engine::Image image;
+    ASSERT_TRUE(codec.Decode(bytes, image));
+    const int pitch = image.width * 4 + 12;
+    Bytes memory(static_cast<size_t>(pitch) * static_cast<size_t>(image.height), 0xAB);
+    const engine::PixelRows rows{memory.data(), image.width, image.height, pitch};
+    ASSERT_TRUE(codec.DecodeInto(bytes, rows));
+    for (int y = 0; y < image.height; ++y) {
+      EXPECT_TRUE(std::equal(rows.Row(y), rows.Row(y) + image.width * 4, image.Pixel(0, y))) << "row " << y;
+      EXPECT_TRUE(std::all_of(rows.Row(y) + image.width * 4, rows.Row(y) + pitch, [](std::uint8_t b) { return b == 0xAB; }));
+    }
+    const engine::PixelRows narrower{memory.data(), image.width - 1, image.height, pitch};
+    EXPECT_FALSE(codec.DecodeInto(bytes, narrower));
+  }
 }
 
 TEST(ImageCodec, RefusesBytesThatAreNoPictureAndAPathThatCannotBeWritten) {

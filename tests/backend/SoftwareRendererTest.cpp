@@ -67,6 +67,40 @@ TEST_F(SoftwareRenderer, QuadsThatMeetBetweenPixelsLeaveNoSeam) {
   for (int x = 5; x < 41; ++x) EXPECT_EQ(At(x, 10), (Rgba{255, 255, 255, 255})) << "x " << x;
 }
 
+TEST_F(SoftwareRenderer, ATextureWrittenInPlaceIsWrittenOnceAndDrawsItsPixels) {
+  int writes = 0;
+  const engine::TextureId texture = renderer->CreateTextureInPlace(4, 2, false, [&](const engine::PixelRows& rows) {
+    ++writes;
+    EXPECT_EQ(rows.width, 4);
+    EXPECT_EQ(rows.height, 2);
+    EXPECT_GE(rows.pitchBytes, 16);
+    for (int y = 0; y < rows.height; ++y)
+      for (int x = 0; x < rows.width; ++x) {
+        std::uint8_t* p = rows.Row(y) + x * 4;
+        p[0] = static_cast<std::uint8_t>(x * 60);
+        p[1] = static_cast<std::uint8_t>(y * 200);
+        p[2] = 30;
+        p[3] = 255;
+      }
+    return true;
+  });
+  ASSERT_NE(texture, 0u);
+  EXPECT_EQ(writes, 1);
+  renderer->BeginFrame();
+  renderer->Clear(Color::Black());
+  Quad(texture, 0, 0, 4, 2, Color::White());
+  Finish();
+  EXPECT_EQ(At(0, 0), (Rgba{0, 0, 30, 255}));
+  EXPECT_EQ(At(3, 0), (Rgba{180, 0, 30, 255}));
+  EXPECT_EQ(At(2, 1), (Rgba{120, 200, 30, 255}));
+}
+
+TEST_F(SoftwareRenderer, ATextureWhoseWriteFailsIsNotKept) {
+  const int before = renderer->TextureCount();
+  EXPECT_EQ(renderer->CreateTextureInPlace(4, 2, true, [](const engine::PixelRows&) { return false; }), 0u);
+  EXPECT_EQ(renderer->TextureCount(), before);
+}
+
 TEST_F(SoftwareRenderer, BlendsAHalfTransparentQuadOverTheBackground) {
   renderer->BeginFrame();
   renderer->Clear(Color(0, 0, 1, 1));

@@ -99,6 +99,42 @@ TEST_F(Resources, APictureWhoseHeaderClaimsTooLargeASizeIsRefusedWithOneErrorSay
   EXPECT_TRUE(log.Contains("Pics/huge (20000 x 20000 px, above the limit of 4096 px a side)")) << log.Lines()[0];
 }
 
+// Counts how pictures are decoded; any bytes are a picture of the size asked for.
+class CountingCodec final : public ImageCodec {
+ public:
+  bool Decode(std::span<const std::uint8_t>, Image& out) override {
+    ++decodes;
+    out.Resize(4, 2);
+    return true;
+  }
+  bool DecodeInto(std::span<const std::uint8_t>, const PixelRows&) override {
+    ++decodesInPlace;
+    return true;
+  }
+  bool SavePng(const Image&, const std::string&) override { return false; }
+  int decodes = 0;
+  int decodesInPlace = 0;
+};
+
+TEST_F(Resources, APictureOfAKnownSizeIsDecodedInPlaceUnlessItsPixelsAreAskedFor) {
+  // A PNG signature and an IHDR chunk claiming 4 x 2 px.
+  Write("Pics/small.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x04\0\0\0\x02\x08\x06\0\0\0", 29));
+  CountingCodec codec;
+  ResourceStore counted{assets.Path(), &codec, &audio};
+  auto texture = counted.LoadTexture("Pics/small");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 4);
+  EXPECT_EQ(texture->Height(), 2);
+  EXPECT_EQ(codec.decodesInPlace, 1);
+  EXPECT_EQ(codec.decodes, 0);
+  counted.Release(texture);
+  Image pixels;
+  ASSERT_NE(counted.LoadTexture("Pics/small", &pixels), nullptr);
+  EXPECT_EQ(pixels.width, 4);
+  EXPECT_EQ(codec.decodesInPlace, 1);
+  EXPECT_EQ(codec.decodes, 1);
+}
+
 TEST_F(Resources, AFolderOfSoundsLoadsSortedByName) {
   LogCapture log;
   const auto clips = store.LoadAllAudio("Sounds");

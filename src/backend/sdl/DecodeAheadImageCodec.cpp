@@ -48,6 +48,21 @@ DecodeAheadImageCodec::~DecodeAheadImageCodec() {
 }
 
 bool DecodeAheadImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::Image& out) {
+  std::unique_ptr<Ahead> match = Take(bytes);
+  if (!match) return _inner->Decode(bytes, out);
+  Join(*match);
+  if (match->decoded) out = std::move(match->image);
+  return match->decoded;
+}
+
+bool DecodeAheadImageCodec::DecodeInto(std::span<const std::uint8_t> bytes, const engine::PixelRows& rows) {
+  std::unique_ptr<Ahead> match = Take(bytes);
+  if (!match) return _inner->DecodeInto(bytes, rows);
+  Join(*match);
+  return match->decoded && engine::CopyInto(match->image, rows);
+}
+
+std::unique_ptr<DecodeAheadImageCodec::Ahead> DecodeAheadImageCodec::Take(std::span<const std::uint8_t> bytes) {
   std::unique_ptr<Ahead> match;
   {
     std::lock_guard lock(_mutex);
@@ -59,10 +74,7 @@ bool DecodeAheadImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::
       _ahead.erase(it);
     }
   }
-  if (!match) return _inner->Decode(bytes, out);
-  Join(*match);
-  if (match->decoded) out = std::move(match->image);
-  return match->decoded;
+  return match;
 }
 
 bool DecodeAheadImageCodec::SavePng(const engine::Image& image, const std::string& path) {

@@ -26,6 +26,8 @@ class DecodeAheadImageCodec final : public engine::ImageCodec {
   DecodeAheadImageCodec& operator=(const DecodeAheadImageCodec&) = delete;
 
   bool Decode(std::span<const std::uint8_t> bytes, engine::Image& out) override;
+  // A picture decoded ahead is copied into the rows; any other is decoded into them.
+  bool DecodeInto(std::span<const std::uint8_t> bytes, const engine::PixelRows& rows) override;
   bool SavePng(const engine::Image& image, const std::string& path) override;
 
   int PendingCount() const;  // listed pictures not handed out yet
@@ -40,6 +42,7 @@ class DecodeAheadImageCodec final : public engine::ImageCodec {
   };
   static int DecodeOnWorker(void* ahead);
   static void Join(Ahead& ahead);
+  std::unique_ptr<Ahead> Take(std::span<const std::uint8_t> bytes);  // the listed picture of these bytes, if any
   std::unique_ptr<engine::ImageCodec> _inner;
   mutable std::mutex _mutex;
   std::vector<std::unique_ptr<Ahead>> _ahead;

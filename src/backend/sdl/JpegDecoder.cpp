@@ -19,12 +19,11 @@ struct ErrorJump {
 [[noreturn]] void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1); }
 void Silent(j_common_ptr) {}
 
-}  // namespace
 
-bool LooksLikeJpeg(std::span<const std::uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
-
-// Only trivially destructible locals live across setjmp, so the jump skips no destructor.
-bool DecodeJpeg(std::span<const std::uint8_t> bytes, engine::Image& out) {
+// Into `image` (resized to the picture) when it is set, else into `rows`, which must have the
+// picture's size. Only trivially destructible locals live across setjmp, so the jump skips no
+// destructor.
+bool Decode(std::span<const std::uint8_t> bytes, engine::Image* image, engine::PixelRows rows) {
   jpeg_decompress_struct info;
   ErrorJump error;
   info.err = jpeg_std_error(&error.manager);
@@ -43,15 +42,30 @@ bool DecodeJpeg(std::span<const std::uint8_t> bytes, engine::Image& out) {
   }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
-  out.ResizeForWriting(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-  const size_t stride = static_cast<size_t>(info.output_width) * 4;
+  if (image) {
+    image->ResizeForWriting(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    rows = engine::PixelRows::Of(*image);
+  } else if (rows.width != static_cast<int>(info.output_width) || rows.height != static_cast<int>(info.output_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = out.rgba.data() + static_cast<size_t>(info.output_scanline) * stride;
+    JSAMPROW row = rows.Row(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   return true;
+}
+
+}  // namespace
+
+bool LooksLikeJpeg(std::span<const std::uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
+
+bool DecodeJpeg(std::span<const std::uint8_t> bytes, engine::Image& out) { return Decode(bytes, &out, {}); }
+
+bool DecodeJpegInto(std::span<const std::uint8_t> bytes, const engine::PixelRows& rows) {
+  return Decode(bytes, nullptr, rows);
 }
 
 }  // namespace backend

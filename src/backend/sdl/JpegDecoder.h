@@ -13,5 +13,7 @@ bool LooksLikeJpeg(std::span<const std::uint8_t> bytes);
 // False when the bytes are no decodable JPEG, or claim a size above engine::MAX_PICTURE_SIDE_PX
 // (refused after reading the header, before any pixel memory is taken).
 bool DecodeJpeg(std::span<const std::uint8_t> bytes, engine::Image& out);
+// The same into `rows` (a texture's pixels); false also when the picture is not of their size.
+bool DecodeJpegInto(std::span<const std::uint8_t> bytes, const engine::PixelRows& rows);
 
 }  // namespace backend

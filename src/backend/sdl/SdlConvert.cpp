@@ -13,9 +13,13 @@ SDL_Color ToSdlColor(engine::Color c) {
 
 bool SurfaceToImage(SDL_Surface* surface, engine::Image& out) {
   out.ResizeForWriting(surface->w, surface->h);  // every pixel is converted into it
-  if (SDL_LockSurface(surface) != 0) return false;
+  return SurfaceToRows(surface, engine::PixelRows::Of(out));
+}
+
+bool SurfaceToRows(SDL_Surface* surface, const engine::PixelRows& rows) {
+  if (surface->w != rows.width || surface->h != rows.height || SDL_LockSurface(surface) != 0) return false;
   const bool ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                                    SDL_PIXELFORMAT_RGBA32, out.rgba.data(), surface->w * 4) == 0;
+                                    SDL_PIXELFORMAT_RGBA32, rows.data, rows.pitchBytes) == 0;
   SDL_UnlockSurface(surface);
   return ok;
 }

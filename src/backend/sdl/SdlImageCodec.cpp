@@ -28,6 +28,18 @@ bool SdlImageCodec::Decode(std::span<const std::uint8_t> bytes, engine::Image& o
   return ok;
 }
 
+bool SdlImageCodec::DecodeInto(std::span<const std::uint8_t> bytes, const engine::PixelRows& rows) {
+  if (bytes.empty()) return false;
+  if (const auto size = engine::ReadPictureSize(bytes); size && engine::PictureSizeProblem(*size)) return false;
+  if (LooksLikeJpeg(bytes) && DecodeJpegInto(bytes, rows)) return true;
+  MemoryReader reader(bytes);
+  SDL_Surface* loaded = reader.Get() ? IMG_Load_RW(reader.Get(), 0) : nullptr;
+  if (!loaded) return false;
+  const bool ok = SurfaceToRows(loaded, rows);
+  SDL_FreeSurface(loaded);
+  return ok;
+}
+
 bool SdlImageCodec::SavePng(const engine::Image& image, const std::string& path) {
   if (image.Empty()) {
     engine::Log::Error("Error: no picture to write to " + path);

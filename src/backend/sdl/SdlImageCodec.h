@@ -15,6 +15,8 @@ class SdlImageCodec final : public engine::ImageCodec {
   SdlImageCodec& operator=(const SdlImageCodec&) = delete;
 
   bool Decode(std::span<const std::uint8_t> bytes, engine::Image& out) override;
+  // JPEG straight into the rows; PNG and WebP converted into them from SDL_image's surface.
+  bool DecodeInto(std::span<const std::uint8_t> bytes, const engine::PixelRows& rows) override;
   // Writes `image` as a PNG file; false (and an error line) when it cannot be written.
   bool SavePng(const engine::Image& image, const std::string& path) override;
 };

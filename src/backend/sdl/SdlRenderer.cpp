@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "backend/sdl/SdlConvert.h"
@@ -35,6 +36,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* s
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
+  if (_spare.texture) SDL_DestroyTexture(_spare.texture);
   if (_screen) SDL_DestroyTexture(_screen);
   SDL_DestroyRenderer(_renderer);
   if (_surface) SDL_FreeSurface(_surface);
@@ -58,9 +60,9 @@ SDL_Texture* SdlRenderer::Find(engine::TextureId id) const {
   return it == _textures.end() ? nullptr : it->second.texture;
 }
 
-engine::TextureId SdlRenderer::Add(SDL_Texture* texture, int widthPx, int heightPx) {
+engine::TextureId SdlRenderer::Add(SDL_Texture* texture, int widthPx, int heightPx, bool writtenInPlace) {
   const engine::TextureId id = _nextId++;
-  _textures[id] = {texture, widthPx, heightPx};
+  _textures[id] = {texture, widthPx, heightPx, writtenInPlace};
   return id;
 }
 
@@ -76,6 +78,39 @@ engine::TextureId SdlRenderer::CreateTexture(const engine::Image& image, bool li
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SetTextureFilter(texture, linearFilter);
   return Add(texture, image.width, image.height);
+}
+
+engine::TextureId SdlRenderer::CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+                                                    const std::function<bool(const engine::PixelRows&)>& write) {
+  if (widthPx <= 0 || heightPx <= 0) return 0;
+  // A texture made here and let go is kept for the next one of its size: SDL zero-fills a new
+  // texture's pixels, which costs as much as the copy saved.
+  SDL_Texture* texture = nullptr;
+  if (_spare.texture && _spare.widthPx == widthPx && _spare.heightPx == heightPx) {
+    texture = std::exchange(_spare, {}).texture;
+  } else {
+    texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, widthPx, heightPx);
+  }
+  if (!texture) {
+    engine::Log::Error(std::string("Error: cannot create a texture: ") + SDL_GetError());
+    return 0;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool written = SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0;
+  if (written) {
+    written = write({static_cast<std::uint8_t*>(pixels), widthPx, heightPx, pitch});
+    SDL_UnlockTexture(texture);
+  } else {
+    engine::Log::Error(std::string("Error: cannot lock a texture: ") + SDL_GetError());
+  }
+  if (!written) {
+    SDL_DestroyTexture(texture);
+    return 0;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SetTextureFilter(texture, linearFilter);
+  return Add(texture, widthPx, heightPx, true);
 }
 
 engine::TextureId SdlRenderer::CreateRenderTarget(int widthPx, int heightPx) {
@@ -112,7 +147,11 @@ void SdlRenderer::DestroyTexture(engine::TextureId id) {
   auto it = _textures.find(id);
   if (it == _textures.end()) return;
   if (_target == id) SetTarget(0);
-  SDL_DestroyTexture(it->second.texture);
+  if (it->second.writtenInPlace && !_spare.texture) {
+    _spare = it->second;
+  } else {
+    SDL_DestroyTexture(it->second.texture);
+  }
   _textures.erase(it);
 }
 

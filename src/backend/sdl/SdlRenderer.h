@@ -41,6 +41,11 @@ class SdlRenderer final : public engine::Renderer {
   engine::TextureId CreateTexture(const engine::Image& image, bool linearFilter) override;
   engine::TextureId CreateRenderTarget(int widthPx, int heightPx) override;
   void UpdateTexture(engine::TextureId texture, const engine::Image& image) override;
+  // A streaming texture, locked while `write` sets its pixels: with the software renderer they
+  // are the texture's own pixels, so nothing is copied. The last one destroyed is kept for the
+  // next of its size (as a window of card pictures loads one as it drops one).
+  engine::TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+                                         const std::function<bool(const engine::PixelRows&)>& write) override;
   void DestroyTexture(engine::TextureId texture) override;
   engine::Vector2 OutputSizePx() const override;
 
@@ -58,12 +63,13 @@ class SdlRenderer final : public engine::Renderer {
 
  private:
   struct Entry {
-    SDL_Texture* texture;
-    int widthPx;
-    int heightPx;
+    SDL_Texture* texture = nullptr;
+    int widthPx = 0;
+    int heightPx = 0;
+    bool writtenInPlace = false;  // a streaming texture of CreateTextureInPlace
   };
   SDL_Texture* Find(engine::TextureId id) const;
-  engine::TextureId Add(SDL_Texture* texture, int widthPx, int heightPx);
+  engine::TextureId Add(SDL_Texture* texture, int widthPx, int heightPx, bool writtenInPlace = false);
   void EnsureScreenTexture();
   SDL_Texture* ScreenTarget() const;  // what target 0 draws into (null: the output)
 
@@ -75,6 +81,7 @@ class SdlRenderer final : public engine::Renderer {
   engine::TextureId _target = 0;
   std::optional<engine::RectInt> _clip;
   SDL_Texture* _screen = nullptr;
+  Entry _spare;  // the last texture written in place that was let go, kept for one of its size
   std::vector<SDL_Vertex> _converted;  // reused by every draw (SDL_Vertex is complete in the source)
   std::vector<int> _indices;
   int _screenWidthPx = 0;
