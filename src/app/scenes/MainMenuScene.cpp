@@ -57,7 +57,7 @@ struct MenuLayout {
   static constexpr Vector2 FLAG_SIZE{132, 88};
   static constexpr Vector2 ABOUT_OFFSET{80, -80};
   static constexpr float ABOUT_SIZE = 115;  // clear of the title on a portrait screen
-  static constexpr float ABOUT_HOLD_SECS = 2;  // a grown-up's long press opens the about screen
+  static constexpr float ABOUT_HOLD_SECS = 1.2f;  // a long press opens the about screen; its links are gated
   static constexpr Vector2 RATE_SIGN_OFFSET{120, -40};  // beside the about button
   static constexpr Vector2 RATE_SIGN_SIZE{150, 60};
   static constexpr float BACK_HINT_FONT = 54;
