@@ -288,8 +288,8 @@ std::string PipelineCenters(const fs::path& file) {
 
 TEST_F(Launch, AnAuthorClicksAPicturesCentreWhichThePipelineReadsAsItsOverride) {
   const fs::path centers = Scratch() / "authored" / "image-centers.json";
-  // The first card of the default set, at rest; a click a quarter in from the left and the top.
-  const fs::path script = WriteScript("wait 2\ntype c\nwait 0.2\ntap 320 180\nwait 0.2\ntype j\nwait 0.2\ntype c\nwait 0.2\n");
+  // The first card of the default set, at rest after its name and sound; a click a quarter in from the left and the top.
+  const fs::path script = WriteScript("wait 5\ntype c\nwait 0.2\ntap 320 180\nwait 0.2\ntype j\nwait 0.2\ntype c\nwait 0.2\n");
   const auto result = RunTavimo(Headless({"--author", "--image-centers", centers.string(), "--size", "1280x720",
                                           "--system-language", "en", "--script", script.string()}),
                                 Scratch());

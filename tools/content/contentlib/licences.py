@@ -17,6 +17,7 @@ _FILES = {
     "MIT": os.path.join(TOOL_DIR, "licenses", "MIT.txt"),
     "GPL-2.0-or-later": os.path.join(COMMON_LICENSES_DIR, "GPL-2"),
     "GPL-3.0-only": os.path.join(COMMON_LICENSES_DIR, "GPL-3"),
+    "GPL-3.0-or-later": os.path.join(COMMON_LICENSES_DIR, "GPL-3"),
     "CC0-1.0": os.path.join(COMMON_LICENSES_DIR, "CC0-1.0"),
 }
 

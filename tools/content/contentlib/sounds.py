@@ -1,6 +1,6 @@
 """Recordings of real animals from open collections, each with its author and licence.
 
-A card names its recording as "collection:path". Two collections are used:
+A card names its recording as "collection:path". Three collections are used:
 
 - "tuxpaint": Tux Paint stamps, ogg files under TUXPAINT_STAMPS_DIR; the whole
   collection is one work (Debian's copyright file names no file apart).
@@ -8,9 +8,13 @@ A card names its recording as "collection:path". Two collections are used:
   (RCC_DIR/<activity>.rcc, below gcompris/src/activities/); each folder of
   recordings carries a README with the author and licence of each file, read
   here, so that every file is credited as its folder says.
+- "qabcs": the recordings of an alphabet game's data, files under QABCS_DIR; each is
+  credited as the "Files:" paragraph of Debian's machine-readable copyright file
+  that covers it says (the last matching paragraph, as that format defines).
 
 Only licences that allow redistribution with credit are taken (LICENCE_IDS).
 """
+import fnmatch
 import functools
 import os
 import re
@@ -20,16 +24,20 @@ from .common import TUXPAINT_STAMPS_DIR
 
 RCC_DIR = "/usr/share/gcompris-qt/rcc"
 _RCC_PREFIX = "gcompris/src/activities/"
+QABCS_DIR = "/usr/share/qabcs"
+QABCS_COPYRIGHT = "/usr/share/doc/qabcs-data/copyright"
 
 # The collections' own licence names, as the SPDX identifiers the credits use.
 LICENCE_IDS = {
     "GPLv3": "GPL-3.0-only",
+    "GPL-3+": "GPL-3.0-or-later",
     "CC0-1.0": "CC0-1.0",
 }
 
 COLLECTIONS = {
     "tuxpaint": {"title": "Tux Paint stamps", "package": "tuxpaint-stamps-default", "url": "https://tuxpaint.org/"},
     "gcompris": {"title": "GCompris", "package": "gcompris-qt-data", "url": "https://gcompris.net/"},
+    "qabcs": {"title": "qABCs", "package": "qabcs-data", "url": "https://bitbucket.org/admsasha/qabcs/"},
 }
 
 
@@ -54,10 +62,16 @@ def _Bundle(rcc_path):
     return rcc.Bundle.Open(rcc_path)
 
 
+def _FilePath(collection, path):
+    """Where a recording of a collection of plain files is, or None for a bundled one."""
+    folder = {"tuxpaint": TUXPAINT_STAMPS_DIR, "qabcs": QABCS_DIR}.get(collection)
+    return os.path.join(folder, path) if folder else None
+
+
 def Exists(ref):
     collection, path = _Split(ref)
-    if collection == "tuxpaint":
-        return os.path.exists(os.path.join(TUXPAINT_STAMPS_DIR, path))
+    if _FilePath(collection, path):
+        return os.path.exists(_FilePath(collection, path))
     bundle_path, inner = _BundleAndPath(path)
     return os.path.exists(bundle_path) and inner in _Bundle(bundle_path).Paths()
 
@@ -65,8 +79,8 @@ def Exists(ref):
 def ReadBytes(ref):
     """The recording as it is stored in its collection."""
     collection, path = _Split(ref)
-    if collection == "tuxpaint":
-        with open(os.path.join(TUXPAINT_STAMPS_DIR, path), "rb") as f:
+    if _FilePath(collection, path):
+        with open(_FilePath(collection, path), "rb") as f:
             return f.read()
     bundle_path, inner = _BundleAndPath(path)
     return _Bundle(bundle_path).Read(inner)
@@ -92,6 +106,26 @@ def ParseReadme(text):
     return files
 
 
+def DebianFilesEntry(text, path):
+    """{"copyright", "license"} of `path` in a machine-readable Debian copyright file: the
+    last "Files:" paragraph with a pattern matching it ("*" matches "/" too), or None."""
+    found = None
+    for paragraph in re.split(r"\n\s*\n", text.strip()):
+        fields, key = {}, None
+        for line in paragraph.splitlines():
+            if line[:1] in (" ", "\t") and key:
+                fields[key] += "\n" + line.strip()
+            elif ":" in line:
+                key, _, value = line.partition(":")
+                key = key.strip().lower()
+                fields[key] = value.strip()
+        patterns = fields.get("files", "").split()
+        if any(fnmatch.fnmatchcase(path, p) for p in patterns):
+            found = {"copyright": fields.get("copyright", "").strip(),
+                     "license": fields.get("license", "").split("\n")[0].strip()}
+    return found
+
+
 def _WithoutYears(holder):
     """ "2000, 2008 Bruno Coudoin and others" -> "Bruno Coudoin and others"."""
     return re.sub(r"^\s*(\d{4}(\s*-\s*\d{4})?\s*,?\s*)+", "", holder).strip()
@@ -105,16 +139,27 @@ def Credit(ref):
     if collection == "tuxpaint":
         return dict(credit, author="Bill Kendrick and contributors", license="GPL-2.0-or-later",
                     copyright="2002-2022 Bill Kendrick and contributors")
+    if collection == "qabcs":
+        with open(QABCS_COPYRIGHT, encoding="utf-8") as f:
+            entry = DebianFilesEntry(f.read(), path)
+        return _Credited(ref, credit, entry, "the package's copyright file")
     bundle_path, inner = _BundleAndPath(path)
     readme = inner.rsplit("/", 1)[0] + "/README"
     bundle = _Bundle(bundle_path)
     if readme not in bundle.Paths():
         raise SoundError(f"sound {ref!r}: no README beside it names its author and licence")
     entry = ParseReadme(bundle.Read(readme).decode("utf-8")).get(inner.rsplit("/", 1)[1])
-    if not entry or "copyright" not in entry or "license" not in entry:
-        raise SoundError(f"sound {ref!r}: its README does not name its author and licence")
+    return _Credited(ref, credit, entry, "its README")
+
+
+def _Credited(ref, credit, entry, record):
+    """The credit completed from the record's entry of the file, which must name the author
+    and a licence that allows redistribution with credit."""
+    if not entry or entry.get("copyright", "none").lower() in ("", "none") or not entry.get("license"):
+        raise SoundError(f"sound {ref!r}: {record} does not name its author and licence")
     licence = LICENCE_IDS.get(entry["license"])
     if licence is None:
         raise SoundError(f"sound {ref!r}: licence {entry['license']!r} is not one that allows redistribution with credit")
-    return dict(credit, author=_WithoutYears(entry["copyright"]), license=licence, copyright=entry["copyright"],
-                url=entry.get("source", info["url"]))
+    holder = re.sub(r"\s*<[^>]*>", "", entry["copyright"])  # no e-mail addresses in the credits
+    return dict(credit, author=_WithoutYears(holder), license=licence, copyright=holder,
+                url=entry.get("source", credit["url"]))

@@ -123,5 +123,54 @@ class Credits(unittest.TestCase):
                 self.Credit(licence, readme)
 
 
+COPYRIGHT = """Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: qABCs
+
+Files: *
+Copyright: 2019-2020 DanSoft <dik@inbox.ru>
+License: GPL-3+
+Comment: The README file describes the license.
+
+Files: abcs/all/pics/animals/crow.png
+       abcs/all/noises/free.ogg
+Copyright: none
+License: CC0-1.0
+
+Files: abcs/all/noises/nc-*.ogg
+Copyright: 2020 Someone
+License: CC-BY-NC-4.0
+
+License: GPL-3+
+ This program is free software.
+"""
+
+
+class DebianCopyrightCredits(unittest.TestCase):
+    def Credit(self, path):
+        with tempfile.TemporaryDirectory() as tmp:
+            copyright_file = os.path.join(tmp, "copyright")
+            with open(copyright_file, "w", encoding="utf-8") as f:
+                f.write(COPYRIGHT)
+            with mock.patch.object(sounds, "QABCS_COPYRIGHT", copyright_file):
+                return sounds.Credit("qabcs:" + path)
+
+    def test_a_file_is_credited_as_the_last_paragraph_matching_it_says(self):
+        credit = self.Credit("abcs/all/noises/wolf.ogg")
+        self.assertEqual((credit["author"], credit["license"], credit["copyright"]),
+                         ("DanSoft", "GPL-3.0-or-later", "2019-2020 DanSoft"))
+
+    def test_a_file_without_an_author_or_a_free_licence_is_refused(self):
+        for name, path in [("no author", "abcs/all/noises/free.ogg"),
+                           ("non-commercial licence", "abcs/all/noises/nc-lynx.ogg")]:
+            with self.subTest(name), self.assertRaises(sounds.SoundError):
+                self.Credit(path)
+
+    def test_continued_patterns_and_fields_are_read(self):
+        self.assertEqual(sounds.DebianFilesEntry(COPYRIGHT, "abcs/all/pics/animals/crow.png"),
+                         {"copyright": "none", "license": "CC0-1.0"})
+        self.assertEqual(sounds.DebianFilesEntry(COPYRIGHT, "abcs/all/noises/nc-a.ogg")["license"], "CC-BY-NC-4.0")
+        self.assertEqual(sounds.DebianFilesEntry(COPYRIGHT, "abcs/all/noises/wolf.ogg")["license"], "GPL-3+")
+
+
 if __name__ == "__main__":
     unittest.main()
