@@ -32,6 +32,8 @@ need sox sox
 need npm npm
 need_file /usr/share/tuxpaint/stamps/animals tuxpaint-stamps-default
 need_file /usr/share/gcompris-qt/rcc/explore_farm_animals.rcc gcompris-qt-data
+need_file /usr/share/qabcs/abcs/all/noises qabcs-data
+need_file /usr/share/doc/qabcs-data/copyright qabcs-data
 need_file /usr/share/fonts/truetype/andika/Andika-Bold.ttf fonts-sil-andika
 need_file /usr/share/fonts/truetype/andika/Andika-Regular.ttf fonts-sil-andika
 "$PY" -c 'import PIL' 2>/dev/null || { echo "content: missing PIL for $PY (install Debian package python3-pil)" >&2; exit 1; }
