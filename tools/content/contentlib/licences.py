@@ -1,8 +1,9 @@
 """The texts of the licences the tree's contents are under, shipped with the tree.
 
 Each text comes from where the system keeps it: the GPL and CC0 texts from Debian's
-common licences, the font's licence from its package's copyright file, the MIT notice
-of the emoji set (and of the pictures drawn after it) from this folder.
+common licences, the font's licence from its package's copyright file; from this folder
+the MIT notice of the emoji set (and of the pictures drawn after it) and the Creative
+Commons licence of the recordings kept in `recordings/`.
 """
 import os
 import shutil
@@ -19,6 +20,7 @@ _FILES = {
     "GPL-3.0-only": os.path.join(COMMON_LICENSES_DIR, "GPL-3"),
     "GPL-3.0-or-later": os.path.join(COMMON_LICENSES_DIR, "GPL-3"),
     "CC0-1.0": os.path.join(COMMON_LICENSES_DIR, "CC0-1.0"),
+    "CC-BY-SA-3.0": os.path.join(TOOL_DIR, "licenses", "CC-BY-SA-3.0.txt"),
 }
 
 

@@ -1,6 +1,6 @@
 """Recordings of real animals from open collections, each with its author and licence.
 
-A card names its recording as "collection:path". Three collections are used:
+A card names its recording as "collection:path". These collections are used:
 
 - "tuxpaint": Tux Paint stamps, ogg files under TUXPAINT_STAMPS_DIR; the whole
   collection is one work (Debian's copyright file names no file apart).
@@ -11,6 +11,9 @@ A card names its recording as "collection:path". Three collections are used:
 - "qabcs": the recordings of an alphabet game's data, files under QABCS_DIR; each is
   credited as the "Files:" paragraph of Debian's machine-readable copyright file
   that covers it says (the last matching paragraph, as that format defines).
+- "0ad": recordings of a strategy game's data (Debian package 0ad-data, 1.4 GB, too
+  large to install for a build), kept in KEPT_DIR/0ad/ at their paths in the game
+  and credited the same way by the copyright file beside them.
 
 Only licences that allow redistribution with credit are taken (LICENCE_IDS).
 """
@@ -20,25 +23,33 @@ import os
 import re
 
 from . import rcc
-from .common import TUXPAINT_STAMPS_DIR
+from .common import TOOL_DIR, TUXPAINT_STAMPS_DIR
 
 RCC_DIR = "/usr/share/gcompris-qt/rcc"
 _RCC_PREFIX = "gcompris/src/activities/"
 QABCS_DIR = "/usr/share/qabcs"
 QABCS_COPYRIGHT = "/usr/share/doc/qabcs-data/copyright"
+KEPT_DIR = os.path.join(TOOL_DIR, "recordings")
 
 # The collections' own licence names, as the SPDX identifiers the credits use.
 LICENCE_IDS = {
     "GPLv3": "GPL-3.0-only",
     "GPL-3+": "GPL-3.0-or-later",
     "CC0-1.0": "CC0-1.0",
+    "CC-BY-SA-3.0": "CC-BY-SA-3.0",
 }
 
 COLLECTIONS = {
     "tuxpaint": {"title": "Tux Paint stamps", "package": "tuxpaint-stamps-default", "url": "https://tuxpaint.org/"},
     "gcompris": {"title": "GCompris", "package": "gcompris-qt-data", "url": "https://gcompris.net/"},
     "qabcs": {"title": "qABCs", "package": "qabcs-data", "url": "https://bitbucket.org/admsasha/qabcs/"},
+    "0ad": {"title": "0 A.D.", "package": "0ad-data", "url": "http://www.wildfiregames.com/"},
 }
+
+
+def _CopyrightFile(collection):
+    """The machine-readable copyright file that credits the files of a collection."""
+    return QABCS_COPYRIGHT if collection == "qabcs" else os.path.join(KEPT_DIR, collection, "copyright")
 
 
 class SoundError(ValueError):
@@ -64,7 +75,7 @@ def _Bundle(rcc_path):
 
 def _FilePath(collection, path):
     """Where a recording of a collection of plain files is, or None for a bundled one."""
-    folder = {"tuxpaint": TUXPAINT_STAMPS_DIR, "qabcs": QABCS_DIR}.get(collection)
+    folder = {"tuxpaint": TUXPAINT_STAMPS_DIR, "qabcs": QABCS_DIR, "0ad": os.path.join(KEPT_DIR, "0ad")}.get(collection)
     return os.path.join(folder, path) if folder else None
 
 
@@ -139,10 +150,10 @@ def Credit(ref):
     if collection == "tuxpaint":
         return dict(credit, author="Bill Kendrick and contributors", license="GPL-2.0-or-later",
                     copyright="2002-2022 Bill Kendrick and contributors")
-    if collection == "qabcs":
-        with open(QABCS_COPYRIGHT, encoding="utf-8") as f:
+    if collection in ("qabcs", "0ad"):
+        with open(_CopyrightFile(collection), encoding="utf-8") as f:
             entry = DebianFilesEntry(f.read(), path)
-        return _Credited(ref, credit, entry, "the package's copyright file")
+        return _Credited(ref, credit, entry, "the collection's copyright file")
     bundle_path, inner = _BundleAndPath(path)
     readme = inner.rsplit("/", 1)[0] + "/README"
     bundle = _Bundle(bundle_path)
