@@ -77,10 +77,11 @@ def CreditsText(cards_data, emoji_info, missing):
         "These cards play their name but no animal sound. Every recording in Debian's file lists named after one "
         "of these animals was examined, and the collections `tuxpaint-stamps-default`, `gcompris-qt-data`, "
         "`qabcs-data`, `scratch`, `sonic-pi-samples`, `wesnoth-1.16-data`, `widelands-data`, `0ad-data`, "
-        "`scorched3d-data` and `castle-game-engine-doc` were searched; a sound is used only when it is a recording "
+        "`scorched3d-data`, `openclonk-data` and `castle-game-engine-doc` were searched; a sound is used only when it is a recording "
         "of exactly that animal with a known author and a free licence. Among those left out: the moose of "
         "`widelands-data` is an American elk, its boar a farm pig, its wolf of unknown origin; the bats of "
-        "`scorched3d-data` and the rats of `castle-game-engine-doc` come from sources whose licence is not recorded:",
+        "`scorched3d-data` and the rats of `castle-game-engine-doc` come from sources whose licence is not recorded; "
+        "the bat of `openclonk-data` is a steady tone and a hiss, not a bat's call:",
         "",
     ]
     lines += [f"- {folder} / `{c['key']}`: {c['noSound']}" for folder, c in cards if "noSound" in c]
