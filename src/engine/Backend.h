@@ -167,10 +167,27 @@ class AudioDevice {
   // Whether sounds reach a speaker: false when no output could be opened and sounds play
   // silently; empty while that is not known yet. Never waits for the output.
   virtual std::optional<bool> HasOutput() const { return true; }
+  // Called once, when nothing will play, decode or let go of a sound any more (the backend is
+  // going): a device whose close waits may start closing, and finishes in its destructor.
+  virtual void BeginClosing() {}
 };
 
 // Everything a backend provides. Any member may be null in unit tests.
 struct Backend {
+  Backend() = default;
+  Backend(Backend&&) = default;
+  Backend& operator=(Backend&&) = default;
+  // The sound output closes while the window goes: both wait on others (the output's mixing
+  // thread, the window system), and side by side the quit waits for the longer only.
+  ~Backend() {
+    if (audio) audio->BeginClosing();
+    fonts.reset();
+    images.reset();
+    renderer.reset();
+    platform.reset();
+    audio.reset();
+  }
+
   std::unique_ptr<Clock> clock;
   std::unique_ptr<Platform> platform;
   std::unique_ptr<Renderer> renderer;

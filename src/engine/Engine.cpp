@@ -48,7 +48,13 @@ Engine::~Engine() {
   for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
     while (scene->RootCount() > 0) DestroyNow(scene->Root(scene->RootCount() - 1));
   }
-  _prefs->Flush();
+  // Both the last write and the close (which copies the log into the database) wait on the disk;
+  // the backend's teardown waits on others (the window system, the sound output's thread).
+  if (_prefs->Persistent()) {
+    _closingPrefs = std::jthread([prefs = std::move(_prefs)] { prefs->Flush(); });
+  } else {
+    _prefs->Flush();
+  }
   _sequences.Clear();
   Log::SetTimeSource(nullptr);
   gCurrent = _previous;

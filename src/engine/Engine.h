@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -179,6 +180,9 @@ class Engine {
     SceneBuilder builder;
   };
 
+  // The preferences' last write and close at the end, on a thread of its own: joined last, after
+  // the backend has gone meanwhile.
+  std::jthread _closingPrefs;
   Backend _backend;
   EngineConfig _config;
   TimeState _time;

@@ -242,6 +242,8 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 bool PreferenceStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 
 void PreferenceStore::Set(std::string_view key, Value value) {
+  // A value set again as it stands is no change: nothing to write (and to wait on the disk for).
+  if (auto it = _values.find(key); it != _values.end() && it->second == value) return;
   _values.insert_or_assign(std::string(key), value);
   _changes.insert_or_assign(std::string(key), std::move(value));
 }

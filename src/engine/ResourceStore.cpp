@@ -1,9 +1,12 @@
 #include "engine/ResourceStore.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <system_error>
 
 #include "engine/Backend.h"
@@ -43,10 +46,19 @@ bool SafePath(std::string_view path) {
   return true;
 }
 
-bool ReadFile(const fs::path& file, std::string& bytes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The rest of an open file of `size` bytes, with as few reads as the system allows (one for a
+// file of the tree); false on a read error. A file that shrank meanwhile gives what it still has.
+bool ReadOpenFile(int fd, std::size_t size, std::string& bytes) {
+  bytes.resize(size);
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::read(fd, bytes.data() + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
   return true;
 }
 
@@ -67,6 +79,27 @@ std::optional<fs::path> ResourceStore::Resolve(std::string_view path, Kind kind)
     if (fs::is_regular_file(file, ec)) return file;
   }
   return std::nullopt;
+}
+
+ResourceStore::Read ResourceStore::ReadResource(std::string_view path, Kind kind, fs::path& file,
+                                               std::string& bytes) const {
+  if (!SafePath(path)) return Read::Missing;
+  for (std::string_view ext : Extensions(kind)) {
+    file = _root / (std::string(path) + std::string(ext));
+    // Opened without a look first: a missing file costs the open what a look would have cost.
+    // Not blocking, so that a pipe of that name is passed over instead of waited on.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+      if (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG || errno == ELOOP) continue;
+      return Read::Failed;
+    }
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    const bool read = regular && ReadOpenFile(fd, static_cast<std::size_t>(status.st_size), bytes);
+    ::close(fd);
+    if (regular) return read ? Read::Done : Read::Failed;
+  }
+  return Read::Missing;
 }
 
 std::optional<fs::path> ResourceStore::ResolveFolder(std::string_view path) const {
@@ -90,23 +123,23 @@ std::shared_ptr<void> ResourceStore::Cached(Kind kind, std::string_view path) co
 
 std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image* decoded) {
   if (auto hit = Cached(Kind::Texture, path)) return std::static_pointer_cast<Texture>(hit);
-  auto file = Resolve(path, Kind::Texture);
-  if (!file) return nullptr;
-  std::string bytes;
-  const bool read = ReadFile(*file, bytes);
-  const auto size = read ? ReadPictureSize(AsBytes(bytes)) : std::nullopt;
+  fs::path file;
+  const Read read = ReadResource(path, Kind::Texture, file, _fileBytes);
+  if (read == Read::Missing) return nullptr;
+  const std::string& bytes = _fileBytes;
+  const auto size = read == Read::Done ? ReadPictureSize(AsBytes(bytes)) : std::nullopt;
   const auto tooLarge = size ? PictureSizeProblem(*size) : std::nullopt;
   const auto fail = [&] {
     Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Texture) + ": " + std::string(path) +
                (tooLarge ? " (" + *tooLarge + ")" : ""));
     return nullptr;
   };
-  if (!read || tooLarge || !_images) return fail();
+  if (read != Read::Done || tooLarge || !_images) return fail();
   std::shared_ptr<Texture> texture;
   if (size && !decoded) {
     // Of a size known from the header, decoded straight into the texture's own pixels: no
     // upload copy (4 MB for a card picture) where the renderer allows it.
-    texture = Texture::WrittenInPlace(size->widthPx, size->heightPx, file->stem().string(), [&](const PixelRows& rows) {
+    texture = Texture::WrittenInPlace(size->widthPx, size->heightPx, file.stem().string(), [&](const PixelRows& rows) {
       return _images->DecodeInto(AsBytes(bytes), rows);
     });
     if (!texture) return fail();
@@ -115,7 +148,7 @@ std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image
     // memory for each picture cost its page faults, as much as a third of a card picture's load.
     Image& image = decoded ? *decoded : _decodeBuffer;
     if (!_images->Decode(AsBytes(bytes), image)) return fail();
-    texture = Texture::FromImage(image, file->stem().string());
+    texture = Texture::FromImage(image, file.stem().string());
   }
   _cache[{Kind::Texture, std::string(path)}] = {texture, texture.get()};
   return texture;
@@ -123,30 +156,31 @@ std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image
 
 std::shared_ptr<AudioClip> ResourceStore::LoadAudio(std::string_view path) {
   if (auto hit = Cached(Kind::Audio, path)) return std::static_pointer_cast<AudioClip>(hit);
-  auto file = Resolve(path, Kind::Audio);
-  if (!file) return nullptr;
-  std::string bytes;
+  fs::path file;
+  const Read read = ReadResource(path, Kind::Audio, file, _fileBytes);
+  if (read == Read::Missing) return nullptr;
   std::shared_ptr<AudioData> data;
-  if (ReadFile(*file, bytes) && _audio) data = _audio->Decode(AsBytes(bytes));
+  if (read == Read::Done && _audio) data = _audio->Decode(AsBytes(_fileBytes));
   if (!data) {
     Log::Error(std::string("ERROR: cannot decode ") + KindName(Kind::Audio) + ": " + std::string(path));
     return nullptr;
   }
-  auto clip = std::make_shared<AudioClip>(file->stem().string(), std::move(data));
+  auto clip = std::make_shared<AudioClip>(file.stem().string(), std::move(data));
   _cache[{Kind::Audio, std::string(path)}] = {clip, clip.get()};
   return clip;
 }
 
 std::shared_ptr<TextAsset> ResourceStore::LoadText(std::string_view path) {
   if (auto hit = Cached(Kind::Text, path)) return std::static_pointer_cast<TextAsset>(hit);
-  auto file = Resolve(path, Kind::Text);
-  if (!file) return nullptr;
-  std::string bytes;
-  if (!ReadFile(*file, bytes)) {
+  fs::path file;
+  std::string bytes;  // kept by the asset
+  const Read read = ReadResource(path, Kind::Text, file, bytes);
+  if (read == Read::Missing) return nullptr;
+  if (read == Read::Failed) {
     Log::Error(std::string("ERROR: cannot read ") + KindName(Kind::Text) + ": " + std::string(path));
     return nullptr;
   }
-  auto text = std::make_shared<TextAsset>(file->stem().string(), std::move(bytes));
+  auto text = std::make_shared<TextAsset>(file.stem().string(), std::move(bytes));
   _cache[{Kind::Text, std::string(path)}] = {text, text.get()};
   return text;
 }

@@ -59,11 +59,17 @@ class ResourceStore {
     std::shared_ptr<void> asset;
     const void* raw;
   };
+  enum class Read { Missing, Failed, Done };
+  // Reads the file `path` and `kind` resolve to (named in `file`) whole into `bytes`.
+  Read ReadResource(std::string_view path, Kind kind, std::filesystem::path& file, std::string& bytes) const;
   std::shared_ptr<void> Cached(Kind kind, std::string_view path) const;
   std::filesystem::path _root;
   ImageCodec* _images;
   AudioDevice* _audio;
   std::map<std::pair<Kind, std::string>, Entry, std::less<>> _cache;
+  // A picture's or a sound's file between the read and the decode, kept: a new buffer for each
+  // file cost its allocation and the growing copies.
+  std::string _fileBytes;
   Image _decodeBuffer;  // pixels between decode and upload (of pictures not decoded in place), kept
 };
 

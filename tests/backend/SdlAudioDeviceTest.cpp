@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "backend/sdl/SdlAudioDevice.h"
@@ -46,6 +47,20 @@ TEST_F(SdlAudio, KeepsASoundUndecodedUntilItIsMeasuredOrPlayed) {
   EXPECT_TRUE(device.IsPlaying(voice));
   device.Stop(voice);
   EXPECT_FALSE(device.IsPlaying(voice));
+}
+
+TEST_F(SdlAudio, OnceClosingHasBegunNoSoundPlaysAndTheDeviceFinishesTheClose) {
+  auto device = std::make_unique<backend::SdlAudioDevice>(8);
+  const auto clip = device->Decode(SilentWav(0.5));
+  ASSERT_TRUE(clip);
+  const engine::VoiceId pitched = device->Play(clip, 1, 1.5f, true);  // a resampled chunk of its own
+  ASSERT_NE(pitched, 0u);
+  device->BeginClosing();
+  EXPECT_FALSE(device->IsPlaying(pitched));
+  EXPECT_EQ(device->Play(clip, 1, 1, false), 0u);
+  device->Stop(pitched);
+  device->SetPaused(true);
+  device.reset();
 }
 
 TEST_F(SdlAudio, RefusesBytesThatAreNoSoundAndReportsAFileThatOnlyLooksLikeOne) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/Engine.h"
 #include "engine/FramePhases.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "engine/SceneObject.h"
 #include "engine/Recorder.h"
 #include "support/TestWorld.h"
@@ -301,6 +303,20 @@ TEST_F(LifeCycle, NothingStartedInOnDestroyOutlivesTheComponent) {
   world.Step(3);
   EXPECT_EQ(lingered, 0);
   EXPECT_FALSE(world.GetEngine().IsInvoking(gone, {}));  // compares the address only
+}
+
+TEST(EngineEnd, StoresWhatWasSetButNotFlushedAndHasClosedTheDatabaseWhenItIsGone) {
+  testing_support::TempDir dir;
+  const std::filesystem::path data = dir.Path() / "data";
+  {
+    testing_support::TestWorldOptions options;
+    options.dataDir = data;
+    TestWorld world(options);
+    world.GetEngine().Prefs().SetInt("RCNT", 7);  // stored without a flush
+  }
+  // Closed: the write-ahead log is copied into the database and removed.
+  EXPECT_FALSE(std::filesystem::exists(data / "preferences.sqlite-wal"));
+  EXPECT_EQ(PreferenceStore(data / "preferences.sqlite").GetInt("RCNT"), 7);
 }
 
 }  // namespace

@@ -55,6 +55,22 @@ TEST_F(Preferences, FlushedValuesOfEveryTypeSurviveAReopen) {
   EXPECT_EQ(reopened.GetString("Missing", "none"), "none");
 }
 
+TEST_F(Preferences, AValueSetAgainAsItStandsWritesNothing) {
+  PreferenceStore prefs(file);
+  prefs.SetInt("WindowWidth", 1280);
+  prefs.SetString("Language", "UK");
+  ASSERT_TRUE(prefs.Flush());
+  // Another connection holds the write lock: a write now would fail.
+  sqlite3* holder = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &holder), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE;", nullptr, nullptr, nullptr), SQLITE_OK);
+  prefs.SetInt("WindowWidth", 1280);
+  prefs.SetString("Language", "UK");
+  EXPECT_TRUE(prefs.Flush());
+  sqlite3_exec(holder, "COMMIT;", nullptr, nullptr, nullptr);
+  sqlite3_close(holder);
+}
+
 TEST_F(Preferences, DeleteAllEmptiesTheStoredDatabase) {
   {
     PreferenceStore prefs(file);

@@ -102,18 +102,21 @@ TEST_F(Resources, APictureWhoseHeaderClaimsTooLargeASizeIsRefusedWithOneErrorSay
 // Counts how pictures are decoded; any bytes are a picture of the size asked for.
 class CountingCodec final : public ImageCodec {
  public:
-  bool Decode(std::span<const std::uint8_t>, Image& out) override {
+  bool Decode(std::span<const std::uint8_t> bytes, Image& out) override {
     ++decodes;
+    seen.assign(bytes.begin(), bytes.end());
     out.Resize(4, 2);
     return true;
   }
-  bool DecodeInto(std::span<const std::uint8_t>, const PixelRows&) override {
+  bool DecodeInto(std::span<const std::uint8_t> bytes, const PixelRows&) override {
     ++decodesInPlace;
+    seen.assign(bytes.begin(), bytes.end());
     return true;
   }
   bool SavePng(const Image&, const std::string&) override { return false; }
   int decodes = 0;
   int decodesInPlace = 0;
+  std::string seen;  // the bytes of the last decode
 };
 
 TEST_F(Resources, APictureOfAKnownSizeIsDecodedInPlaceUnlessItsPixelsAreAskedFor) {
@@ -133,6 +136,31 @@ TEST_F(Resources, APictureOfAKnownSizeIsDecodedInPlaceUnlessItsPixelsAreAskedFor
   EXPECT_EQ(pixels.width, 4);
   EXPECT_EQ(codec.decodesInPlace, 1);
   EXPECT_EQ(codec.decodes, 1);
+}
+
+TEST_F(Resources, EachDecodeSeesExactlyItsOwnFileAlsoAfterALargerOne) {
+  const std::string large = std::string(100000, 'x'), small = "tiny", empty;
+  Write("Pics/large.jpg", large);
+  Write("Pics/small.jpg", small);
+  Write("Pics/empty.jpg", empty);
+  CountingCodec codec;
+  ResourceStore counted{assets.Path(), &codec, &audio};
+  for (const auto& [path, bytes] : {std::pair{"Pics/large", &large}, {"Pics/small", &small}, {"Pics/empty", &empty}}) {
+    ASSERT_NE(counted.LoadTexture(path), nullptr) << path;
+    EXPECT_EQ(codec.seen, *bytes) << path;
+  }
+}
+
+TEST_F(Resources, AFolderNamedLikeAResourceIsPassedOverForTheNextExtension) {
+  std::filesystem::create_directories(assets.Path() / "Pics/dog.png");
+  Write("Pics/dog.jpg", "image 3 3");
+  std::filesystem::create_directories(assets.Path() / "Texts/only.txt");
+  LogCapture log;
+  auto texture = store.LoadTexture("Pics/dog");
+  ASSERT_NE(texture, nullptr);
+  EXPECT_EQ(texture->Width(), 3);
+  EXPECT_EQ(store.LoadText("Texts/only"), nullptr);
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(Resources, AFolderOfSoundsLoadsSortedByName) {

@@ -19,6 +19,13 @@ struct ErrorJump {
 [[noreturn]] void JumpOnError(j_common_ptr info) { std::longjmp(reinterpret_cast<ErrorJump*>(info->err)->jump, 1); }
 void Silent(j_common_ptr) {}
 
+// A texture's pixels are memory last written long ago (when it held another picture): the
+// decoder's first write to a row waited for its page and its cache line. Writing the row's first
+// byte a few rows ahead takes that wait while the decoder still works on earlier rows; the
+// decoder then writes the row whole. (Measured: a card picture's load 1.10x -> 1.04x of the
+// decode into memory just written; touching every page of the row ahead gained less.)
+constexpr int ROWS_AHEAD = 4;
+
 
 // Into `image` (resized to the picture) when it is set, else into `rows`, which must have the
 // picture's size. Only trivially destructible locals live across setjmp, so the jump skips no
@@ -50,7 +57,9 @@ bool Decode(std::span<const std::uint8_t> bytes, engine::Image* image, engine::P
     return false;
   }
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = rows.Row(static_cast<int>(info.output_scanline));
+    const int y = static_cast<int>(info.output_scanline);
+    if (y + ROWS_AHEAD < rows.height) *rows.Row(y + ROWS_AHEAD) = 0;
+    JSAMPROW row = rows.Row(y);
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);

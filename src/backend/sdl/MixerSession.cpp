@@ -95,9 +95,23 @@ std::unique_ptr<MixerSession> MixerSession::OpenDefaultOrSilent(int voices, std:
 MixerSession::MixerSession(int frequencyHz, int channels, int bytesPerSample, int voices)
     : _frequencyHz(frequencyHz), _channels(channels), _bytesPerSample(bytesPerSample), _voices(voices) {}
 
-MixerSession::~MixerSession() {
+void MixerSession::BeginClosing() {
+  if (_closeBegun) return;
+  _closeBegun = true;
   Mix_HaltChannel(-1);
-  Mix_CloseAudio();
+  // An SDL thread, so that SDL frees what it keeps per thread when the close ends.
+  _closing = SDL_CreateThread([](void*) { Mix_CloseAudio(); return 0; }, "audio-close", nullptr);
+  if (!_closing) Mix_CloseAudio();  // no thread to be had: close here
+}
+
+MixerSession::~MixerSession() {
+  if (_closing) {
+    SDL_WaitThread(_closing, nullptr);
+  } else if (!_closeBegun) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+  }
+  // The subsystem counts (shared with the video's) change only here, on the thread that owns SDL.
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

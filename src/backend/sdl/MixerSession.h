@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+struct SDL_Thread;
+
 namespace backend {
 
 class MixerSession {
@@ -21,6 +23,10 @@ class MixerSession {
   // ALSA would fail to open, and quitting it after the failure waits for its device-watching
   // thread (up to 100 ms, which a quit soon after start then waited for too).
   static void LeaveOutAlsaWithoutDevice();
+  // Starts closing the output on a thread of its own: SDL's mixing thread sleeps two mixing
+  // passes before it ends, and the close waits for it. Nothing may use the mixer after this
+  // call; the destructor finishes the close.
+  void BeginClosing();
   ~MixerSession();
   MixerSession(const MixerSession&) = delete;
   MixerSession& operator=(const MixerSession&) = delete;
@@ -33,6 +39,8 @@ class MixerSession {
  private:
   MixerSession(int frequencyHz, int channels, int bytesPerSample, int voices);
   static std::unique_ptr<MixerSession> OpenMixer(int voices, std::string& problem);
+  SDL_Thread* _closing = nullptr;  // the thread closing the output, until joined
+  bool _closeBegun = false;
   int _frequencyHz;
   int _channels;
   int _bytesPerSample;

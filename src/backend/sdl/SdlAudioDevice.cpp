@@ -81,21 +81,42 @@ void SdlAudioDevice::JoinOpening() {
   _opening = nullptr;
 }
 
-SdlAudioDevice::~SdlAudioDevice() {
+void SdlAudioDevice::TakeOpened() {
+  if (_openedTaken) return;
+  _openedTaken = true;
   JoinOpening();
-  if (!_openedTaken) _session = std::move(_opened.session);  // never used: nothing to report
+  _session = std::move(_opened.session);
+}
+
+// Frees every chunk of its own while the mixer still runs (freeing one locks the output).
+void SdlAudioDevice::StopVoices() {
   if (!_session) return;
   Mix_HaltChannel(-1);
   for (auto& [id, voice] : _voices)
     if (voice.pitched) Mix_FreeChunk(voice.pitched);
+  _voices.clear();
+}
+
+void SdlAudioDevice::BeginClosing() {
+  if (_closing) return;
+  TakeOpened();  // never used: nothing to report
+  StopVoices();  // their sounds too, where nothing else holds them
+  _closing = true;
+  if (_session) _session->BeginClosing();
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  if (!_closing) {
+    TakeOpened();
+    StopVoices();
+  }
 }
 
 MixerSession* SdlAudioDevice::Session() {
+  if (_closing) return nullptr;
   if (!_openedTaken) {
-    _openedTaken = true;
-    JoinOpening();
+    TakeOpened();
     if (!_opened.note.empty()) engine::Log::Warning(_opened.note);
-    _session = std::move(_opened.session);
     if (_session) _channelOwner.assign(static_cast<size_t>(std::max(0, _session->Voices())), 0);
   }
   return _session.get();

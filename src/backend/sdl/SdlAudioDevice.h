@@ -5,7 +5,8 @@
 // there), so it happens on a worker thread while the app starts; the first call that needs the
 // output waits for it. The worker is an SDL thread, so that SDL frees what it keeps per thread
 // (its error text) when the thread ends. Without an output, sounds play silently on SDL's dummy
-// driver.
+// driver. Closing waits for SDL's mixing thread, so at the end it too runs on a thread of its own
+// (BeginClosing) while the rest of the backend goes.
 #include <atomic>
 #include <chrono>
 #include <map>
@@ -45,6 +46,7 @@ class SdlAudioDevice final : public engine::AudioDevice {
   float PositionSecs(engine::VoiceId voice) const override;
   void SetPaused(bool paused) override;
   std::optional<bool> HasOutput() const override;
+  void BeginClosing() override;
 
  private:
   using TimePoint = std::chrono::steady_clock::time_point;
@@ -63,7 +65,9 @@ class SdlAudioDevice final : public engine::AudioDevice {
   };
   static int OpenOnWorker(void* device);
   void JoinOpening();       // waits for the worker, if it still runs
-  MixerSession* Session();  // waits for the output the first time
+  MixerSession* Session();  // waits for the output the first time; null once closing
+  void TakeOpened();        // the worker's result, once it is joined
+  void StopVoices();
   Mix_Chunk* Resampled(const Mix_Chunk& chunk, float pitch, std::vector<std::uint8_t>& samples);
   const Voice* Find(engine::VoiceId id) const;
   void Forget(engine::VoiceId id);
@@ -75,6 +79,7 @@ class SdlAudioDevice final : public engine::AudioDevice {
   std::atomic<bool> _openingDone{false};  // set by the worker, last
   std::atomic<bool> _silent{false};       // no output: the dummy driver or none
   bool _openedTaken = false;        // `_opened` moved to `_session`
+  bool _closing = false;            // BeginClosing was called
   std::unique_ptr<MixerSession> _session;
   std::map<engine::VoiceId, Voice> _voices;
   std::vector<engine::VoiceId> _channelOwner;
