@@ -52,7 +52,7 @@ class HeadlessApp {
     config.renderEveryFrame = draw;
     auto app = std::make_unique<T>();
     app->engine = std::make_unique<engine::Engine>(std::move(headless->backend), std::move(config));
-    if (app::AppInfo::LoadConfigurationFromResources()) return nullptr;
+    if (!app::AppInfo::LoadConfigurationFromResources()) return nullptr;
     app::RegisterScenes(*app->engine);
     return app;
   }
