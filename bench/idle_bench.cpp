@@ -2,10 +2,7 @@
 // drawn as the engine draws it (a frame only when something on screen changed, frames paced to
 // the display's rate) beside the old way (every frame rasterised and presented, unpaced), in
 // one process on the same display. Needs an X display: DISPLAY, else an Xvfb it starts itself.
-#include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,16 +11,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "HeadlessApp.h"
+#include "XDisplay.h"
 #include "app/launch/AppLifecycle.h"
 #include "backend/sdl/RealClock.h"
 #include "backend/sdl/SdlBackend.h"
 #include "engine/Log.h"
-
-extern char** environ;
 
 namespace {
 
@@ -81,30 +76,6 @@ Measure IdleMenu(const fs::path& content, const fs::path& dataDir, bool oldWay) 
   return m;
 }
 
-// An Xvfb on a free display number, when there is no display; its pid, or 0.
-pid_t StartXvfb() {
-  for (int display = 90; display < 100; ++display) {
-    if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display))) continue;
-    const std::string name = ":" + std::to_string(display);
-    std::vector<std::string> args{"Xvfb", name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", 0x1 /* O_WRONLY */, 0);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, "Xvfb", &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (error != 0) return 0;
-    for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(display)); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    setenv("DISPLAY", name.c_str(), 1);
-    return pid;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int main() {
@@ -114,8 +85,8 @@ int main() {
     return 0;
   }
   setenv("SDL_VIDEODRIVER", "x11", 0);
-  pid_t xvfb = 0;
-  if (!std::getenv("DISPLAY") && !(xvfb = StartXvfb())) {
+  const bench::XDisplay display;
+  if (!display.Available()) {
     std::printf("idle main menu: skipped, no X display and no Xvfb\n");
     return 0;
   }
@@ -135,10 +106,6 @@ int main() {
     old.push_back(lastOld.cpuPerSec);
   }
   fs::remove_all(scratch);
-  if (xvfb) {
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
-  }
   if (now.empty()) {
     std::printf("idle main menu: failed, no window\n");
     return 1;

@@ -1,9 +1,10 @@
 // Start-up to the first presented frame: `tavimo --exit-after-first-frame` beside a bare SDL2
 // program (this program run with --bare-first-frame) that opens a window and presents one
-// frame. Both run as fresh processes on the same video driver (SDL_VIDEODRIVER, default
-// "offscreen" so that no display is needed); each time runs from the start of the process to
-// the moment its "First frame" line arrives. Prints medians, minimums and the ratio.
-// Then the quitting: from that line to the end of the process, windowed and headless.
+// frame. Both run as fresh processes on the same video driver: "offscreen", then "x11" (on
+// DISPLAY, else an Xvfb of its own), or only the one SDL_VIDEODRIVER names. Each time runs from
+// the start of the process to the moment its "First frame" line arrives. Prints medians,
+// minimums and the ratio; then the quitting, from that line to the end of the process,
+// windowed and headless.
 #include <SDL.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -15,10 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "XDisplay.h"
 
 namespace {
 
@@ -102,11 +104,41 @@ Summary Summarize(std::vector<double> secs) {
   return {secs[secs.size() / 2] * 1000, secs.front() * 1000};
 }
 
+// Start-up and quit of the app beside the bare window on the video driver in SDL_VIDEODRIVER.
+int MeasureOnDriver(const std::vector<std::string>& app, const std::vector<std::string>& bare) {
+  std::vector<std::string> headless = app;
+  headless.insert(headless.begin() + 1, "--headless");
+
+  std::vector<double> appSecs, bareSecs, appQuit, bareQuit, headlessQuit;
+  TimeToFirstFrame(app);  // warm the file cache for both
+  TimeToFirstFrame(bare);
+  for (int i = 0; i < RUNS; ++i) {
+    const Timing a = TimeToFirstFrame(app), b = TimeToFirstFrame(bare), h = TimeToFirstFrame(headless);
+    if (a.firstFrameSecs < 0 || b.firstFrameSecs < 0 || h.firstFrameSecs < 0) return 1;
+    appSecs.push_back(a.firstFrameSecs);
+    bareSecs.push_back(b.firstFrameSecs);
+    appQuit.push_back(a.quitSecs);
+    bareQuit.push_back(b.quitSecs);
+    headlessQuit.push_back(h.quitSecs);
+  }
+  const Summary appTime = Summarize(appSecs), bareTime = Summarize(bareSecs);
+  std::printf("start-up to first presented frame (SDL_VIDEODRIVER=%s, %d runs each)\n", std::getenv("SDL_VIDEODRIVER"),
+              RUNS);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo", appTime.medianMs, appTime.minMs);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "bare SDL2 window", bareTime.medianMs, bareTime.minMs);
+  std::printf("  ratio (medians)    %.2fx (goal: within 1.50x)\n", appTime.medianMs / bareTime.medianMs);
+  const Summary quitTime = Summarize(appQuit), bareQuitTime = Summarize(bareQuit), headlessTime = Summarize(headlessQuit);
+  std::printf("quitting: from the last frame to the end of the process (goal: within 20 ms)\n");
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo windowed", quitTime.medianMs, quitTime.minMs);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo headless", headlessTime.medianMs, headlessTime.minMs);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "bare SDL2 window", bareQuitTime.medianMs, bareQuitTime.minMs);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "--bare-first-frame") return BareFirstFrame();
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
   const fs::path self = fs::read_symlink("/proc/self/exe");
   const char* binaryEnv = std::getenv("TAVIMO_BINARY");
@@ -123,35 +155,19 @@ int main(int argc, char** argv) {
                                      "--data-dir", (scratch / "data").string()};
   const std::vector<std::string> bare{self.string(), "--bare-first-frame"};
 
-  std::vector<std::string> headless = app;
-  headless.insert(headless.begin() + 1, "--headless");
-
-  std::vector<double> appSecs, bareSecs, appQuit, bareQuit, headlessQuit;
-  TimeToFirstFrame(app);  // warm the file cache for both
-  TimeToFirstFrame(bare);
-  for (int i = 0; i < RUNS; ++i) {
-    const Timing a = TimeToFirstFrame(app), b = TimeToFirstFrame(bare), h = TimeToFirstFrame(headless);
-    if (a.firstFrameSecs < 0 || b.firstFrameSecs < 0 || h.firstFrameSecs < 0) {
-      fs::remove_all(scratch);
-      return 1;
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  const std::vector<std::string> drivers = chosen && *chosen ? std::vector<std::string>{chosen}
+                                                             : std::vector<std::string>{"offscreen", "x11"};
+  int failed = 0;
+  for (const std::string& driver : drivers) {
+    setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
+    std::optional<bench::XDisplay> display;
+    if (driver == "x11" && !display.emplace().Available()) {
+      std::printf("start-up on x11: skipped, no X display and no Xvfb\n");
+      continue;
     }
-    appSecs.push_back(a.firstFrameSecs);
-    bareSecs.push_back(b.firstFrameSecs);
-    appQuit.push_back(a.quitSecs);
-    bareQuit.push_back(b.quitSecs);
-    headlessQuit.push_back(h.quitSecs);
+    failed |= MeasureOnDriver(app, bare);
   }
   fs::remove_all(scratch);
-  const Summary appTime = Summarize(appSecs), bareTime = Summarize(bareSecs);
-  std::printf("start-up to first presented frame (SDL_VIDEODRIVER=%s, %d runs each)\n", std::getenv("SDL_VIDEODRIVER"),
-              RUNS);
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo", appTime.medianMs, appTime.minMs);
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "bare SDL2 window", bareTime.medianMs, bareTime.minMs);
-  std::printf("  ratio (medians)    %.2fx (goal: within 1.50x)\n", appTime.medianMs / bareTime.medianMs);
-  const Summary quitTime = Summarize(appQuit), bareQuitTime = Summarize(bareQuit), headlessTime = Summarize(headlessQuit);
-  std::printf("quitting: from the last frame to the end of the process (goal: within 20 ms)\n");
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo windowed", quitTime.medianMs, quitTime.minMs);
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo headless", headlessTime.medianMs, headlessTime.minMs);
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "bare SDL2 window", bareQuitTime.medianMs, bareQuitTime.minMs);
-  return 0;
+  return failed;
 }
