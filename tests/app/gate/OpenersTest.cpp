@@ -115,6 +115,27 @@ TEST_F(OpenersTest, APassedGateOpensThePopupInPlaceOfTheOneToCloseAndOnlyForItsO
   EXPECT_TRUE(old->IsClosing());
 }
 
+TEST_F(OpenersTest, WhileAGateIsOpenNoOpenerOpensAnotherAndTheOpenOneKeepsItsLink) {
+  world.Step();
+  engine::LogCapture log;
+  world.OpenGate(LINK);
+  popUp->OpenParentalGate();
+  forward->OpenParentalGate();
+  world.opener->OpenParentalGateURL("https://b.example/other");
+  world.Step();
+  EXPECT_EQ(world.GetEngine().FindObjectsOfType<app::ParentalGate>().size(), 1u);
+  EXPECT_FALSE(popUp->isActive);
+  EXPECT_FALSE(forward->active);
+  Pass();
+  EXPECT_TRUE(log.HasLine(std::string("OpenURL: ") + LINK));
+  EXPECT_FALSE(log.Contains("b.example"));
+  EXPECT_EQ(About(), nullptr);
+  EXPECT_TRUE(target->received.empty());
+
+  popUp->OpenParentalGate();  // once that one has gone, a gate opens again
+  EXPECT_TRUE(popUp->isActive);
+}
+
 TEST_F(OpenersTest, TheForwarderSendsItsMessageOnceForItsOwnGate) {
   world.Step();
   forward->OpenParentalGate();
