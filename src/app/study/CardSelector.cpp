@@ -232,7 +232,7 @@ float CardSelector::GetCurrentViewCenterFactor(const engine::Vector3& cameraPosi
 
 void CardSelector::LateUpdate() {
   if (!dc) return;
-  if (buttonExamClicked || buttonSlideShowClicked) {
+  if (IsLeaving()) {
     dc->SetEnabled(false);
     return;
   }

@@ -11,6 +11,7 @@
 #include "app/gate/GateWorld.h"
 #include "app/content/StudyCardInfo.h"
 #include "app/localization/MyLang.h"
+#include "app/navigation/Levels.h"
 #include "app/scenes/StudyScene.h"
 #include "app/settings/Params.h"
 #include "app/study/CardSelector.h"
@@ -319,6 +320,32 @@ TEST_F(StudySceneTest, TheExamAndSlideShowOffersExcludeEachOtherAndThePromptIsSp
   selector->OnShowExamButton();
   world.Step();
   EXPECT_EQ(prompts(), 2);
+}
+
+// The exam and the slide show tapped 0.15 s apart, in either order: the first one tapped leaves,
+// and the screen goes nowhere else.
+TEST_F(StudySceneTest, OfTwoWaysOutTappedAtOnceTheFirstOneLeaves) {
+  const auto startExam = [](CardSelector& s) {
+    s.OnShowExamButton();
+    s.OnButtonExamClick();
+  };
+  const auto startSlideShow = [](CardSelector& s) {
+    s.OnSlideShowButtonClick();
+    s.OnButtonSlideShowStart();
+  };
+  for (const bool examFirst : {true, false}) {
+    std::vector<int> loaded;
+    for (int level : {app::Levels::Exam, app::Levels::SlideShow})
+      world.GetEngine().RegisterScene(level, "Leave", [&loaded, level](Scene&) { loaded.push_back(level); });
+    Open("AnimalsHome", {"dog", "cat"});
+    selector->SelectCard(2, Effect::None);  // the title card, which offers the exam
+    Settle();
+    (examFirst ? startExam : startSlideShow)(*selector);
+    world.Advance(0.15);
+    (examFirst ? startSlideShow : startExam)(*selector);
+    world.Advance(3);
+    EXPECT_EQ(loaded, std::vector<int>{examFirst ? app::Levels::Exam : app::Levels::SlideShow}) << examFirst;
+  }
 }
 
 TEST_F(StudySceneTest, OnlyAPictureUnderAnAttributionLicenceOffersItsAttributionText) {
