@@ -156,6 +156,13 @@ TEST_F(MenuScenario, WithTheSettingsLockedATapOnTheFlagOnlyHintsAndAThreeSecondH
   EXPECT_EQ(Count(held, "### FBA.LogScreen: Settings"), 1);
 }
 
+TEST_F(MenuScenario, WithTheSettingsLockedBackPressedTwiceStaysAndOnlyAHeldBackKeyLeaves) {
+  EXPECT_EQ(Count(Run("wait 0.5\nkey back\nwait 0.2\nkey back\nwait 1\n"), "* Application.Quit()"), 1);
+  Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapToChangeLanguage\nwait 0.3\n");
+  EXPECT_EQ(Count(Run("wait 0.5\nkey back\nwait 0.2\nkey back\nwait 1\n"), "* Application.Quit()"), 0);
+  EXPECT_EQ(Count(Run("wait 0.5\nkey back 3.2\nwait 1\n"), "* Application.Quit()"), 1);
+}
+
 TEST_F(MenuScenario, OnlyTheSetsThatTheFreeEditionPreviewsWearTheFullVersionBadge) {
   const struct {
     const char* set;
