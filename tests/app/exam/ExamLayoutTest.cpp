@@ -1,6 +1,6 @@
 // The exam screen at every screen shape: the cards fully on screen, clear of the back button and
-// of each other and large enough for a small finger; the middle card clear of the name under it;
-// and the cards laid out again in the next frame when the screen turns.
+// of each other and large enough for a small finger; the middle card clear of the name under it
+// and the stars above it; and the cards laid out again in the next frame when the screen turns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,8 +65,13 @@ TEST_P(ExamScreenShape, EveryCardIsOnScreenApartAndLargeEnoughForAFinger) {
   EXPECT_LE(middle.right, halfWidth);
   EXPECT_LE(middle.top, halfHeight - v.topBar);
   EXPECT_GE(middle.bottom, v.bottomBar - halfHeight);  // over the name
-  EXPECT_LE(places.starRowCenter.y, halfHeight - v.topBar);
-  EXPECT_GE(places.starRowCenter.y, middle.bottom);
+  // The stars sit above the middle card, never on its picture, on screen and clear of the back
+  // button in the top left corner (it reaches topBar in from the edges).
+  const float starHalf = v.starSize * places.starScale / 2;
+  const float rowLeft = -places.starSpacing - starHalf, rowBottom = places.starRowCenter.y - starHalf;
+  EXPECT_GE(rowBottom, middle.top);
+  EXPECT_LE(places.starRowCenter.y + starHalf, halfHeight);
+  EXPECT_TRUE(rowLeft >= -halfWidth + v.topBar || places.starRowCenter.y + starHalf <= halfHeight - v.topBar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exam, ExamScreenShape,
