@@ -175,7 +175,9 @@ void BuildExamScene(engine::Scene& scene) {
   engine::ResourceStore& resources = engine::Engine::Current().Resources();
 
   SceneObject* root = scene.CreateObject("UI Root");
-  root->AddComponent<toolkit::UiRoot>()->manualHeight = L::DESIGN_HEIGHT;
+  auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
+  uiRoot->manualHeight = L::DESIGN_HEIGHT;
+  uiRoot->minimumWidth = MenuLook::DESIGN_MIN_WIDTH;  // a screen held upright: the units of the others
   SceneObject* cardCamera = root->CreateChild("ExamCamera");
   cardCamera->SetTag("MainCamera");
   AddUiCamera(cardCamera, L::CARD_LAYER, 0, engine::Camera::ClearFlags::SolidColor, L::BACKGROUND);

@@ -9,6 +9,7 @@
 #include "ExamWorld.h"
 #include "app/exam/ExamLayout.h"
 #include "support/NamedCase.h"
+#include "toolkit/UiRoot.h"
 
 using app::ExamPlaces;
 using exam_test::ExamWorld;
@@ -43,8 +44,10 @@ TEST_P(ExamScreenShape, EveryCardIsOnScreenApartAndLargeEnoughForAFinger) {
   ASSERT_EQ(static_cast<int>(exam.screenCards.size()), shape.cards);
   const ExamPlaces& places = exam.layout->Places();
   const app::ExamLayoutValues& v = exam.layout->values;
-  const float unitsPerPx = 1080.0f / static_cast<float>(shape.height);
-  const float halfWidth = static_cast<float>(shape.width) * unitsPerPx / 2, halfHeight = 540;
+  // The screen in UI units: 1080 high, or 1440 wide when it is held upright.
+  const float unitsPerPx = toolkit::UiRoot::GetPixelSizeAdjustment(&exam.Owner());
+  const float halfWidth = static_cast<float>(shape.width) * unitsPerPx / 2;
+  const float halfHeight = static_cast<float>(shape.height) * unitsPerPx / 2;
   const float shortSidePx = static_cast<float>(std::min(shape.width, shape.height));
 
   for (size_t k = 0; k < places.cells.size(); ++k) {
@@ -88,7 +91,7 @@ TEST(ExamScreenTurn, TheCardsAreLaidOutAgainInTheNextFrame) {
   w.world.SetScreenSize(800, 1280);
   w.world.Step();
   const ExamPlaces& places = exam.layout->Places();
-  const float halfWidth = 800 * 1080.0f / 1280 / 2;
+  const float halfWidth = 800 * toolkit::UiRoot::GetPixelSizeAdjustment(&exam.Owner()) / 2;
   for (int k = 0; k < 4; ++k) {
     const auto& cell = places.cells[static_cast<size_t>(k)];
     EXPECT_LE(std::abs(cell.center.x) + cell.size.x / 2, halfWidth);
