@@ -9,6 +9,7 @@
 #include "app/localization/MyLang.h"
 #include "app/navigation/MainScreenInit.h"
 #include "app/navigation/MainScreenMain.h"
+#include "app/navigation/MenuRowFit.h"
 #include "app/scenes/DialogLayer.h"
 #include "app/navigation/MenuPictureCache.h"
 #include "app/scenes/MenuSceneKit.h"
@@ -196,6 +197,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   SceneObject* tiles = root->CreateChild("Tiles");
   tiles->SetLayer(L::TILE_LAYER);
   tiles->GetTransform().SetLocalPosition({0, L::ROW_Y, 0});
+  tiles->AddComponent<MenuRowFit>()->tileSize = MenuTileLook::SIZE;  // larger on a screen held upright
   SceneObject* row = tiles->CreateChild("Row");
   row->SetLayer(L::TILE_LAYER);
   auto* grid = row->AddComponent<toolkit::Grid>();
