@@ -19,6 +19,7 @@
 #include "app/study/MySpringPosition.h"
 #include "app/study/StudyCard.h"
 #include "app/ui/MyButton.h"
+#include "app/ui/MyLabel.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "toolkit/Grid.h"
@@ -484,6 +485,20 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"BuyingHelp", "Insects", {"birds", "insects"}, [](CardSelector& s) { s.OnHowToBuyInRussiaClick(); },
                  [](const CardSelector&) { return app::AppInfo::GetHowToBuyInRussiaURL(); }}),
     testing_support::CaseName());
+
+// A promotion's first card is the product's own picture with its name drawn in: it has no
+// message, and no empty band lies across it.
+TEST_F(StudySceneTest, APromotionsFirstCardShowsNoMessageBandAndItsNextCardItsMessage) {
+  Open("zKirrun", {"zKirrun", "Transport"}, "zKirrun");
+  Settle();
+  ASSERT_EQ(selector->selectedCard->info->demoCardInfo.demoMessageKind, app::DemoCardInfo::MessageKind::msgNone);
+  EXPECT_FALSE(selector->infoLabelCenter->Visible());
+  EXPECT_FALSE(selector->infoLabelCenter->Owner().ActiveSelf());
+  EXPECT_TRUE(selector->buttonPurchase->ButtonVisible());
+  selector->OnSelectNextClick();
+  Settle();
+  EXPECT_TRUE(selector->infoLabelCenter->Visible());
+}
 
 TEST_F(StudySceneTest, InTheFullEditionClosingAPromotionSetRetiresItsAdvertisementAndGoesToTheMenu) {
   app::AppInfo::SetCurrentProductForTests(app::AppInfo::ID::TavimoEx);
