@@ -117,7 +117,7 @@ TEST_F(ExamScenario, TheBackButtonLeavesAtATapAndWithTheLongTapSettingOnlyAfterA
   EXPECT_EQ(Count(tap, "Send: OnBackLongClick"), 1);
   EXPECT_EQ(Count(tap, "* MainScreenInit.Start()"), 2);
 
-  Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapExamExit\nwait 0.5\n");
+  Run(std::string("wait 0.5\n") + scenarios::OPEN_THE_SETTINGS_FIRST_TIME + "tap switchLongTapExamExit\nwait 0.5\n");
   EXPECT_NE(Prefs().find("LongTapExamExit\tint\t1"), std::string::npos);
   const std::string hold = Run(OpenExam() + "tap buttonBack\nwait 2\nhold buttonBack 3.5\nwait 1.5\n");
   EXPECT_EQ(Count(hold, "Send: OnBackClick"), 1);  // the tap shows the hint and stays
@@ -130,7 +130,7 @@ TEST_F(ExamScenario, TheBackKeyFollowsTheBackButtonsRule) {
   EXPECT_EQ(Count(press, "Send: OnBackLongClick"), 1);
   EXPECT_EQ(Count(press, "* MainScreenInit.Start()"), 2);
 
-  Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapExamExit\nwait 0.5\n");
+  Run(std::string("wait 0.5\n") + scenarios::OPEN_THE_SETTINGS_FIRST_TIME + "tap switchLongTapExamExit\nwait 0.5\n");
   // A toddler's quick presses show the hint and stay; a grown-up's held key leaves.
   const std::string presses = Run(OpenExam() + "key back\nwait 0.3\nkey back\nwait 2\n");
   EXPECT_GE(Count(presses, "Send: OnBackClick"), 1);
