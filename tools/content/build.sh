@@ -29,7 +29,6 @@ need "$PY" python3
 need rsvg-convert librsvg2-bin
 need espeak-ng espeak-ng
 need sox sox
-need npm npm
 need_file /usr/share/tuxpaint/stamps/animals tuxpaint-stamps-default
 need_file /usr/share/gcompris-qt/rcc/explore_farm_animals.rcc gcompris-qt-data
 need_file /usr/share/qabcs/abcs/all/noises qabcs-data
@@ -51,12 +50,6 @@ if [ -f "$STAMP" ] && [ "$(cat "$STAMP")" = "$HASH" ]; then
     exit 0
 fi
 rm -f "$STAMP"
-
-LOCK_HASH="$(sha256sum "$HERE/package-lock.json" | cut -d' ' -f1)"
-if [ ! -f "$HERE/node_modules/.lock-hash" ] || [ "$(cat "$HERE/node_modules/.lock-hash")" != "$LOCK_HASH" ]; then
-    (cd "$HERE" && npm ci --no-audit --no-fund --loglevel=error)
-    echo "$LOCK_HASH" > "$HERE/node_modules/.lock-hash"
-fi
 
 mkdir -p "$OUT"
 (cd "$HERE" && PYTHONDONTWRITEBYTECODE=1 "$PY" -m contentlib.build "$OUT")
