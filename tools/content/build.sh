@@ -36,6 +36,7 @@ need_file /usr/share/doc/qabcs-data/copyright qabcs-data
 need_file /usr/share/fonts/truetype/andika/Andika-Bold.ttf fonts-sil-andika
 need_file /usr/share/fonts/truetype/andika/Andika-Regular.ttf fonts-sil-andika
 "$PY" -c 'import PIL' 2>/dev/null || { echo "content: missing PIL for $PY (install Debian package python3-pil)" >&2; exit 1; }
+"$PY" -c 'import debian.copyright' 2>/dev/null || { echo "content: missing debian.copyright for $PY (install Debian package python3-debian)" >&2; exit 1; }
 sox -h 2>/dev/null | grep -q 'AUDIO FILE FORMATS:.* vorbis' || { echo "content: missing sox Ogg Vorbis support (install Debian package libsox-fmt-base)" >&2; exit 1; }
 
 inputs_hash() {
