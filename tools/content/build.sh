@@ -40,7 +40,7 @@ need_file /usr/share/fonts/truetype/andika/Andika-Regular.ttf fonts-sil-andika
 sox -h 2>/dev/null | grep -q 'AUDIO FILE FORMATS:.* vorbis' || { echo "content: missing sox Ogg Vorbis support (install Debian package libsox-fmt-base)" >&2; exit 1; }
 
 inputs_hash() {
-    (cd "$REPO" && find tools/content assets/localization assets/art -type f \
+    (cd "$REPO" && find tools/content assets/localization assets/art assets/products.json assets/links.json -type f \
         -not -path 'tools/content/node_modules/*' -not -name '*.pyc' -print0 \
         | LC_ALL=C sort -z | xargs -0 sha256sum) | sha256sum | cut -d' ' -f1
 }
