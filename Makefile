@@ -23,7 +23,6 @@ build: configure
 
 content: setup
 	@bash tools/content/build.sh $(CONTENT)
-	@for f in products links; do [ ! -f assets/$$f.json ] || install -m 644 -C assets/$$f.json $(CONTENT)/$$f.json; done
 
 run: build content
 	$(BUILD)/tavimo --assets $(CONTENT)
