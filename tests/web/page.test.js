@@ -21,9 +21,7 @@ const PORTRAIT = { width: 768, height: 1024 };
 const DAY = "2026-03-02";
 
 const CHROMIUM_ARGS = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                       "--disable-component-update", "--disable-sync",
-                       // As on a tablet: a page's sound waits for a touch (headless Chromium lets it play at once).
-                       "--autoplay-policy=document-user-activation-required"];
+                       "--disable-component-update", "--disable-sync"];
 if (process.getuid && process.getuid() === 0) CHROMIUM_ARGS.push("--no-sandbox");
 
 function chromiumPath() {
@@ -155,10 +153,6 @@ class Browser {
     await cdp.detach();
   }
 
-  async audioState() {
-    return this.page.evaluate(() => Module.tavimoAudio?.context.state ?? "none");
-  }
-
   async shot(name) {
     mkdirSync(SHOTS, { recursive: true });
     await this.page.screenshot({ path: join(SHOTS, name + ".png") });
@@ -228,11 +222,16 @@ describe("a tablet held sideways, played by touch", () => {
     await browser.shot("menu-landscape");
   });
 
-  test("sound starts with the first touch", async () => {
-    await browser.visit();
-    assert.equal(await browser.audioState(), "suspended");
-    await browser.page.touchscreen.tap(5, 5);  // a corner with nothing to tap
-    await browser.page.waitForFunction(() => Module.tavimoAudio.context.state === "running");
+  test("sound is heard from the first touch on, not before", async () => {
+    // The study screen speaks its first card by itself: before any touch, silently.
+    await browser.visit("&scene=1");
+    await browser.waitForLog("Loading Card: ");
+    await browser.page.waitForTimeout(3000);
+    const heard = () => browser.page.evaluate(() => Module.tavimoAudio.started);
+    assert.equal(await heard(), 0);
+    // The swipe's touch lets the page's sound start; the next card speaks when it comes to rest.
+    await browser.swipe({ x: 800, y: 400 }, { x: 200, y: 400 });
+    await browser.page.waitForFunction(() => Module.tavimoAudio.started > 0, null, { timeout: 10000 });
   });
 
   test("a tile opens its set, a swipe brings the next card, the exam ends in stars kept after a reload", async () => {
@@ -355,21 +354,29 @@ describe("a desktop browser, played with the mouse", () => {
     await browser.click("buttonSlideShowSmall");
     await browser.click("buttonSlideShowConfirm");
     await browser.waitForScene(5);
-    // Frame times of the engine's work (the page's own script time) over four seconds of blends.
-    const times = await browser.page.evaluate(() => new Promise(done => {
-      const samples = [];
-      const until = performance.now() + 4000;
-      const sample = () => {
-        samples.push(Module._tavimo_last_frame_ms());
-        if (performance.now() < until) requestAnimationFrame(sample);
-        else done(samples);
+    // Over six seconds of the show: the engine's time in each animation frame (its script and
+    // drawing calls) and the time between presented frames.
+    const { work, gaps } = await browser.page.evaluate(() => new Promise(done => {
+      const work = [], gaps = [];
+      let last = performance.now();
+      const until = last + 6000;
+      const sample = now => {
+        work.push(Module._tavimo_last_frame_ms());
+        gaps.push(now - last);
+        last = now;
+        if (now < until) requestAnimationFrame(sample);
+        else done({ work, gaps });
       };
       requestAnimationFrame(sample);
     }));
-    times.sort((a, b) => a - b);
-    const at = q => times[Math.min(times.length - 1, Math.floor(q * times.length))].toFixed(1);
-    console.log(`# slide show at 1280x720: ${times.length} frames, engine frame median ${at(0.5)} ms, ` +
-                `95th percentile ${at(0.95)} ms, longest ${at(1)} ms (budget 16.7 ms)`);
+    const describe = values => {
+      const sorted = [...values].sort((a, b) => a - b);
+      const at = q => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))].toFixed(1);
+      const over = values.filter(v => v > 16.7).length;
+      return `median ${at(0.5)} ms, 95th percentile ${at(0.95)} ms, longest ${at(1)} ms, ${over} over 16.7 ms`;
+    };
+    console.log(`# slide show at 1280x720, ${work.length} frames: engine work ${describe(work)}; ` +
+                `between presented frames ${describe(gaps)}`);
     await browser.shot("slideshow-desktop");
     assert.equal(browser.log.filter(line => line.startsWith("PAGE ERROR")).length, 0, browser.log.join("\n"));
   });

@@ -3,7 +3,8 @@
 
     content.data, content.js   the listed files of the content tree as one file package (/content)
     index.html                 the page, manifest.webmanifest, icons/ (from the app's icon)
-    service-worker.js          keeps every file of the page for offline visits, named by their hash
+    service-worker.js          keeps every file of the page for offline visits, in a cache named
+                               after their contents (the page reads its content package there)
 
 and prints what a first visit downloads.
 """
@@ -16,7 +17,6 @@ import subprocess
 import sys
 
 ICON_SIZES = (192, 512)
-PAGE_FILES = ("index.html", "manifest.webmanifest")
 
 
 def pack_content(tree, listed, out, packager):
@@ -31,7 +31,9 @@ def pack_content(tree, listed, out, packager):
     command = [sys.executable, str(packager), str(out / "content.data"), "--no-node",
                f"--js-output={out / 'content.js'}", "--preload"]
     command += [f"{tree / f}@/content/{f}" for f in files]
-    subprocess.run(command, check=True, stdout=subprocess.DEVNULL)
+    done = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if done.returncode != 0:
+        sys.exit(f"make-page: file_packager failed:\n{done.stderr}")
     return len(files)
 
 
@@ -44,15 +46,21 @@ def make_icons(svg, out):
     return [f"icons/icon-{size}.png" for size in ICON_SIZES]
 
 
-def write_service_worker(source, out, files):
+def cache_name(out, files):
+    """The name of this build's cache, from every file of the page but the page itself, which
+    carries the name."""
     digest = hashlib.sha256()
     for name in files:
         digest.update(name.encode())
         digest.update((out / name).read_bytes())
-    text = source.read_text(encoding="utf-8")
-    text = text.replace("@CACHE_NAME@", "tavimo-" + digest.hexdigest()[:16])
-    text = text.replace("@PAGE_FILES@", json.dumps(["./"] + files))
-    (out / "service-worker.js").write_text(text, encoding="utf-8")
+    return "tavimo-" + digest.hexdigest()[:16]
+
+
+def write_with_cache_name(source, target, name, files=None):
+    text = source.read_text(encoding="utf-8").replace("@CACHE_NAME@", name)
+    if files is not None:
+        text = text.replace("@PAGE_FILES@", json.dumps(["./"] + files))
+    target.write_text(text, encoding="utf-8")
 
 
 def main():
@@ -68,11 +76,13 @@ def main():
     out = args.out
     out.mkdir(parents=True, exist_ok=True)
     count = pack_content(args.tree.resolve(), args.list, out, args.packager)
-    for name in PAGE_FILES:
-        shutil.copyfile(args.web / name, out / name)
+    shutil.copyfile(args.web / "manifest.webmanifest", out / "manifest.webmanifest")
     icons = make_icons(args.icon, out)
-    files = list(PAGE_FILES) + icons + ["tavimo.js", "tavimo.wasm", "content.js", "content.data"]
-    write_service_worker(args.web / "service-worker.js", out, files)
+    files = ["manifest.webmanifest"] + icons + ["tavimo.js", "tavimo.wasm", "content.js", "content.data"]
+    name = cache_name(out, files)
+    write_with_cache_name(args.web / "index.html", out / "index.html", name)
+    files.insert(0, "index.html")
+    write_with_cache_name(args.web / "service-worker.js", out / "service-worker.js", name, files)
     files.append("service-worker.js")
     total = sum((out / name).stat().st_size for name in files)
     content = (out / "content.data").stat().st_size

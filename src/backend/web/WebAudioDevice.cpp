@@ -21,7 +21,8 @@ EM_JS(int, StartAudio, (), {
   const AudioContext = window.AudioContext || window.webkitAudioContext;
   if (!AudioContext) return 0;
   try {
-    Module.tavimoAudio = {context: new AudioContext(), buffers: new Map(), voices: new Map(), next: 1};
+    // `started` counts the voices that were heard (the page's tests read it).
+    Module.tavimoAudio = {context: new AudioContext(), buffers: new Map(), voices: new Map(), next: 1, started: 0};
   } catch (error) {
     return 0;
   }
@@ -75,6 +76,7 @@ EM_JS(int, StartVoice, (int bufferId, float volume, float pitch, int loop), {
   };
   audio.voices.set(id, {source, gain});
   source.start();
+  audio.started++;
   return id;
 });
 
