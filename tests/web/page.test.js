@@ -192,6 +192,19 @@ async function playExam(browser) {
   return { questions: Number(questions), errors: Number(errors), stars: Number(stars) };
 }
 
+// Touches the rising balloons, one after another, until one pops.
+async function popABalloon(browser) {
+  for (let attempt = 0; browser.logged("Balloon Clicked!") === 0; ++attempt) {
+    if (attempt > 60) throw new Error("no balloon popped:\n" + browser.log.slice(-20).join("\n"));
+    for (let i = 0; i < 40 && browser.logged("Balloon Clicked!") === 0; ++i) {
+      const at = await browser.where("Balloon_" + i);
+      if (at) await browser.page.touchscreen.tap(at.x, at.y);
+    }
+    await browser.page.waitForTimeout(250);
+  }
+  await browser.shot("balloons-landscape");
+}
+
 let server;
 before(async () => {
   server = await firstFreePort();
@@ -234,7 +247,8 @@ describe("a tablet held sideways, played by touch", () => {
     await browser.page.waitForFunction(() => Module.tavimoAudio.started > 0, null, { timeout: 10000 });
   });
 
-  test("a tile opens its set, a swipe brings the next card, the exam ends in stars kept after a reload", async () => {
+  test("a tile opens its set, a swipe brings the next card, the exam ends in stars and balloons, kept after a reload",
+       async () => {
     await browser.visit();
     await browser.touch("AnimalsHome");
     await browser.waitForScene(1);
@@ -251,6 +265,7 @@ describe("a tablet held sideways, played by touch", () => {
     const result = await playExam(browser);
     assert.ok(result.questions >= 6, `${result.questions} questions`);
     assert.ok(result.stars >= 1 && result.stars <= 3, `${result.stars} stars`);
+    await popABalloon(browser);
     await browser.waitForScene(0, 40000);
     assert.equal((await browser.storedPreferences())["stars:AnimalsHome-EN"]?.[1], result.stars);
 

@@ -48,6 +48,7 @@ EM_JS(void, RequestFullscreen, (int on), {
 
 EM_JS(int, FullscreenNow, (), { return document.fullscreenElement ? 1 : 0; });
 
+// The keys the app knows; F11 stays the browser's own (its fullscreen).
 engine::KeyCode ToKeyCode(const char* code) {
   struct Key {
     const char* name;
@@ -56,7 +57,7 @@ engine::KeyCode ToKeyCode(const char* code) {
   static constexpr Key KEYS[] = {{"Escape", engine::KeyCode::Escape},       {"Backspace", engine::KeyCode::Backspace},
                                  {"Tab", engine::KeyCode::Tab},             {"Enter", engine::KeyCode::Return},
                                  {"NumpadEnter", engine::KeyCode::Return},  {"Space", engine::KeyCode::Space},
-                                 {"F11", engine::KeyCode::F11},             {"BrowserBack", engine::KeyCode::Escape}};
+                                 {"BrowserBack", engine::KeyCode::Escape}};
   for (const Key& k : KEYS)
     if (std::strcmp(code, k.name) == 0) return k.key;
   return engine::KeyCode::None;
@@ -218,7 +219,7 @@ EM_BOOL BrowserPlatform::OnKey(int type, const EmscriptenKeyboardEvent* event, v
   Event press{down ? Event::Kind::KeyDown : Event::Kind::KeyUp};
   press.key = key;
   platform._events.push_back(std::move(press));
-  return key != engine::KeyCode::F11;  // F11 stays the browser's own
+  return EM_TRUE;
 }
 
 EM_BOOL BrowserPlatform::OnResize(int, const EmscriptenUiEvent*, void* self) {
