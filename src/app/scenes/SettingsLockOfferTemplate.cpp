@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/localization/LocalizeText.h"
-#include "app/localization/MyLang.h"
 #include "app/navigation/BackKeyEvent.h"
 #include "app/scenes/CanvasDialogKit.h"
 #include "app/scenes/MenuSceneKit.h"
@@ -48,6 +47,7 @@ struct LockOfferLayout {
   static constexpr float BUTTON_X = 215;  // from the middle
   static constexpr float HOLD_SECS = 2;
   static constexpr Color NOT_NOW{0.80f, 0.80f, 0.82f, 1};
+  static constexpr Color HINT_SOFT{0.30f, 0.18f, 0.10f, 0.6f};  // the ink, lighter
   static constexpr Color HELD{0, 0, 0, 0.22f};  // grows across a button while it is held
   static constexpr int PANEL_RADIUS = 40;
   static constexpr int BUTTON_RADIUS = 28;
@@ -103,7 +103,8 @@ void BuildLockOffer(SceneObject& root, const engine::Handle<SettingsLockOffer>& 
   };
   text("Title", L::TITLE_Y, {L::TEXT.x, 90}, L::TITLE_FONT, MenuLook::INK, "PARENTAL_GATE_TITLE");
   text("labelOffer", L::TEXT_Y, L::TEXT, L::TEXT_FONT, MenuLook::INK, "SETTINGS_LOCK_OFFER");
-  canvas::CanvasText* hint = text("labelHoldHint", L::HINT_Y, L::HINT, L::HINT_FONT, DialogLook::BUTTON, nullptr);
+  // How to answer shows from the start, softly; a tap on a button makes it stand out.
+  canvas::CanvasText* hint = text("labelHoldHint", L::HINT_Y, L::HINT, L::HINT_FONT, L::HINT_SOFT, "HINT_LONG_PRESS");
 
   const engine::Handle<MyPopup> popupHandle(popup);
   const auto answer = [popupHandle, offer, sound](bool lock) {
@@ -112,10 +113,10 @@ void BuildLockOffer(SceneObject& root, const engine::Handle<SettingsLockOffer>& 
     if (offer) offer->Answer(lock);
     popupHandle->Close();
   };
-  // A tap answers nothing: it says how to answer.
+  // A tap answers nothing: it points at how to answer.
   const engine::Handle<canvas::CanvasText> hintHandle(hint);
   const auto howTo = [hintHandle] {
-    if (hintHandle) hintHandle->SetText(MyLang::Get("HINT_LONG_PRESS"));
+    if (hintHandle) hintHandle->color = DialogLook::BUTTON;
   };
   const float left = L::SIZE.x / 2 - L::BUTTON_X, right = L::SIZE.x / 2 + L::BUTTON_X;
   HoldButton* lock = AddHoldButton(&root, "buttonLock", "SETTINGS_LOCK_OFFER_LOCK", {left, L::BUTTONS_Y},
