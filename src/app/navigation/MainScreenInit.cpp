@@ -4,8 +4,8 @@
 
 #include "app/content/MyUtils.h"
 #include "app/navigation/Levels.h"
-#include "app/settings/AppSettings.h"
 #include "app/navigation/MenuCamera.h"
+#include "app/settings/AppSettings.h"
 #include "app/settings/Params.h"
 #include "app/study/MyDraggableCamera.h"
 #include "app/ui/DialogToolkitCollider.h"
