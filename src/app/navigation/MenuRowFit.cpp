@@ -4,6 +4,7 @@
 
 #include "engine/Screen.h"
 #include "engine/SceneObject.h"
+#include "toolkit/Label.h"
 #include "toolkit/UiRoot.h"
 
 namespace app {
@@ -22,6 +23,8 @@ void MenuRowFit::Apply() {
   const float byHeight = screenUnits.y * ROW_SHARE_OF_HEIGHT / tileSize.y;
   const float scale = std::max(1.0f, std::min(byWidth, byHeight));
   GetTransform().SetLocalScale({scale, scale, 1});
+  // The tiles' names are rasterised for their grown size, so that they stay crisp.
+  for (toolkit::Label* label : Owner().GetComponentsInChildren<toolkit::Label>(true)) label->SetRasterScale(scale);
 }
 
 }  // namespace app

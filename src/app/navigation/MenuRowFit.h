@@ -3,7 +3,8 @@
 // screen the row keeps its design size; on one held upright, which is much taller in UI units,
 // the row grows so that a tile takes TILE_SHARE_OF_WIDTH of the width (a neighbour still shows
 // at each side, so the row invites a drag) and never more than ROW_SHARE_OF_HEIGHT of the height.
-// Applied before the first frame and again when the screen size changes.
+// Applied before the first frame and again when the screen size changes; the labels of the row
+// are rasterised for the scale (toolkit::Label::SetRasterScale).
 #include "engine/Component.h"
 #include "engine/math/Vector2.h"
 
