@@ -1,5 +1,6 @@
 #include "app/settings/DaysFromInstall.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/settings/AppVersion.h"
@@ -42,7 +43,9 @@ int DaysFromInstall::GetToday() { return DayNumber(engine::Device::Now()); }
 int DaysFromInstall::GetDays(std::string_view paramName) {
   const int today = GetToday();
   const int stored = Prefs().GetInt(paramName, -1);
-  if (stored > 0) return today - stored;
+  // A clock set back before the stored day (or a data folder that saw a later date first) is
+  // no age below none: the store links and their install-age bucket never count below 0.
+  if (stored > 0) return std::max(0, today - stored);
   Prefs().SetInt(paramName, today);
   return 0;
 }

@@ -16,6 +16,8 @@ class DaysFromInstall : public engine::Component {
   static int GetToday();
   // Whole days from 1 January 2016 00:00 to `now`, truncated toward zero.
   static int DayNumber(const engine::LocalDateTime& now);
+  // Days since the day stored under `paramName` (0 when none is stored, which stores today),
+  // never below 0.
   static int GetDays(std::string_view paramName);
   static int GetRunVersionCount();
   static int GetRunTotalCount();

@@ -151,6 +151,14 @@ TEST_F(RunCounters, ALaterRunOfTheSameVersionWritesNoHistory) {
   EXPECT_FALSE(AppVersionHistory::IsAppUpdated());
 }
 
+TEST_F(RunCounters, AClockSetBackBeforeTheInstallDayCountsNoDaysRatherThanLessThanNone) {
+  Run(2024, 3, 10);
+  Run(2024, 3, 7);
+  EXPECT_EQ(DaysFromInstall::GetDays("InstallDay"), 0);
+  EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_0");
+  EXPECT_EQ(Stored("InstallDay"), DaysFromInstall::DayNumber({2024, 3, 10, 12, 0, 0})) << "the install day stays";
+}
+
 TEST_F(RunCounters, AClockSetBackStopsDayCountingUntilItPassesTheLastDay) {
   Run(2024, 3, 10);
   Run(2024, 3, 8);
