@@ -106,10 +106,7 @@ int Run(const app::LaunchOptions& options) {
     }
     script = std::move(parsed).value();
   }
-  if (!options.logFile.empty()) {
-    std::ofstream(options.logFile, std::ios::trunc).close();  // one run per log file
-    if (!engine::Log::OpenFile(options.logFile)) return EXIT_STARTUP_FAILED;
-  }
+  if (!options.logFile.empty() && !engine::Log::OpenFile(options.logFile)) return EXIT_STARTUP_FAILED;
   app::QuitSignals::Install();
   const int code = options.headless ? RunHeadless(options, script) : RunWindowed(options);
   engine::Log::CloseFile();

@@ -73,7 +73,8 @@ OpenStatus OpenAndLoad(const fs::path& path, Access access, sqlite3*& db, Values
     name = uri + "?immutable=1";
     flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   }
-  if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) return Failure(db);
+  // The app's own file: a link planted in its place is not followed (PrivateFiles.h).
+  if (sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) return Failure(db);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
   if (access == Access::ReadWrite &&

@@ -128,8 +128,12 @@ TEST_F(Launch, AMalformedScriptExitsTwoNamingTheLineBeforeRunningAnything) {
   EXPECT_FALSE(fs::exists(Scratch() / "never.png"));
 }
 
-TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshots) {
+// The screenshots and the log show what the child did: only the user reads them, like the data
+// folder's files (a log left readable by an older run included).
+TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshotsAndALogOnlyTheUserCanRead) {
   const fs::path during = Scratch() / "during.png", after = Scratch() / "after.png", log = Scratch() / "log.txt";
+  std::ofstream(log) << "an older run's log";
+  fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   const fs::path script = WriteScript("frames 5\ntap AnimalsHome\nscreenshot " + during.string() + "\nwait 0.5\n");
   const auto result = RunTavimo(
       Headless({"--script", script.string(), "--screenshot", after.string(), "--log", log.string()}), Scratch());
@@ -137,6 +141,9 @@ TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshots) {
   EXPECT_TRUE(IsPng(during));
   EXPECT_TRUE(IsPng(after));
   EXPECT_NE(ReadFile(log).find("Screenshot: " + during.string()), std::string::npos);
+  EXPECT_EQ(ReadFile(log).find("an older run's log"), std::string::npos);
+  for (const fs::path& file : {during, after, log})
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 TEST_F(Launch, AScriptThatIsAFolderOrHasANumberOutOfRangeExitsTwoAndRunsNothing) {

@@ -207,6 +207,31 @@ TEST_F(RemoteConfigServiceTest, IgnoresACachedFetchTimeBeyondTheThrottlePeriodBu
   }
 }
 
+TEST_F(RemoteConfigServiceTest, NeitherReadsNorWritesItsCacheThroughALink) {
+  testing_support::LoopbackHttpServer server({{"/config.json", {200, R"({"ParentalGate": false})"}}});
+  RemoteConfigSettings settings = Settings();
+  settings.url = server.Url("/config.json");
+  const std::string planted = R"({"url": ")" + settings.url + R"(", "values": {"ParentalGate": "false"}})";
+  std::ofstream(dir.Path() / "elsewhere.json") << planted;
+  std::ofstream(dir.Path() / "victim") << "kept";
+  std::filesystem::create_symlink("elsewhere.json", settings.cacheFile);
+  std::filesystem::path temp = settings.cacheFile;
+  temp += ".tmp";
+  std::filesystem::create_symlink("victim", temp);
+  RemoteConfigService service(settings);
+  EXPECT_EQ(service.GetValue("ParentalGate").GetSource(), RemoteValue::Source::Static);
+  ASSERT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Completed);
+  ASSERT_TRUE(service.Activate());
+  const auto text = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(text(dir.Path() / "victim"), "kept");
+  EXPECT_EQ(text(dir.Path() / "elsewhere.json"), planted);
+  EXPECT_FALSE(std::filesystem::is_symlink(settings.cacheFile)) << "the cache is a file of its own now";
+  EXPECT_EQ(RemoteConfigService(settings).GetValue("ParentalGate").GetSource(), RemoteValue::Source::Remote);
+}
+
 TEST_F(RemoteConfigServiceTest, IgnoresAnUnreadableCache) {
   std::ofstream(dir.Path() / "remote_config.json") << "not json";
   engine::LogCapture log;

@@ -73,26 +73,13 @@ bool ImageCenterFile::Save(std::string_view picturePath, const engine::Vector3& 
   (*centers)[std::string(picturePath)] = center;
   std::error_code ec;
   if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
-  std::filesystem::path temp = _path;
-  temp += ".tmp";
   // Written as the app's other files are (owner-only); the folder keeps its modes, as it may be
   // the content pipeline's own.
-  bool written = engine::CreatePrivateFile(temp);
-  if (written) {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << Format(*centers);
-    out.flush();
-    written = static_cast<bool>(out);
-  }
-  if (written) {
-    std::filesystem::rename(temp, _path, ec);
-    written = !ec;
-  }
-  if (!written) {
-    std::filesystem::remove(temp, ec);
+  if (!engine::ReplacePrivateFile(_path, Format(*centers))) {
     engine::Log::Error("ERROR: image centres cannot be written to " + _path.string());
+    return false;
   }
-  return written;
+  return true;
 }
 
 }  // namespace app
