@@ -1,5 +1,6 @@
 // tavimo: the app's entry point and the only place that picks a backend (the desktop window,
 // or headless with virtual time and a script).
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -90,6 +91,10 @@ int RunWindowed(const app::LaunchOptions& options) {
 }
 
 int Run(const app::LaunchOptions& options) {
+  // A write past a file-size limit (ulimit -f) would end the process with SIGXFSZ before a
+  // single line is logged; ignored, it fails with EFBIG, which every writer handles like a full
+  // disk (the values stay in memory, with one error line).
+  std::signal(SIGXFSZ, SIG_IGN);
   std::error_code error;
   if (!std::filesystem::is_directory(options.assetsDir, error)) {
     std::cerr << "tavimo: assets folder not found: " << options.assetsDir.string() << "\n";

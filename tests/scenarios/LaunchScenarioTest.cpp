@@ -268,6 +268,15 @@ TEST_F(Launch, PrefsOfAnEmptyDataFolderPrintNothingAndCreateNothing) {
   EXPECT_FALSE(fs::exists(DataDir()));
 }
 
+// ulimit -f 12: a write past 12 KB fails. That must not end the run (SIGXFSZ, before a line is
+// logged); the writes fail as on a full disk, which keeps the values in memory and says so.
+TEST_F(Launch, AFileSizeLimitFailsTheWritesPastItAsAFullDiskDoesAndTheRunGoesOn) {
+  const auto result = RunTavimo(Headless({"--frames", "30"}), Scratch(), {}, {"/usr/bin/prlimit", "--fsize=12288"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("tavimo " TAVIMO_VERSION), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("ERROR: preferences cannot be stored in " + DataDir()), std::string::npos) << result.err;
+}
+
 TEST_F(Launch, SigtermEndsAHeadlessRunCleanly) {
   Fifo log(Scratch() / "log.fifo");
   TavimoProcess run(Headless({"--log", log.Path().string()}), Scratch());
