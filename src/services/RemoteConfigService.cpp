@@ -391,6 +391,17 @@ void RemoteConfigService::LoadCache() {
     engine::Log::Warning("* RemoteConfig: ignored the unreadable cache " + _settings.cacheFile.string());
     return;
   }
+  // The values count only for the address they came from: a cache left by a run that asked
+  // another server, or put there by hand (an older cache, which names no address, among them),
+  // is not this server's word, and neither is its fetch time.
+  const engine::JsonValue& origin = (*document)["url"];
+  if (!origin.IsString() || origin.AsString().empty() || origin.AsString() != _settings.url) {
+    engine::Log::Warning("* RemoteConfig: ignored the cache " + _settings.cacheFile.string() + ": " +
+                         (origin.IsString() ? "its values came from '" + origin.AsString() + "'"
+                                            : std::string("it does not say where its values came from")) +
+                         ", not from the address configured now");
+    return;
+  }
   for (const auto& [key, value] : (*document)["values"].AsObject())
     if (value.IsString()) _active[key] = value.AsString();
   // A fetch time past now and one throttle period (a clock that was set back, a damaged file)
@@ -409,6 +420,7 @@ void RemoteConfigService::SaveCache() {
   engine::JsonValue::Object values;
   for (const auto& [key, value] : _active) values[key] = engine::JsonValue(value);
   engine::JsonValue::Object root;
+  root["url"] = engine::JsonValue(_settings.url);
   root["values"] = engine::JsonValue(std::move(values));
   root["fetchTimeUnixSecs"] = engine::JsonValue(static_cast<double>(ToUnixSecs(_info.fetchTime)));
   const std::string text = engine::Json::Write(engine::JsonValue(std::move(root)));
