@@ -75,6 +75,7 @@ TEST_F(Launch, AnUnknownOptionOrABadValueExitsTwoWithTheUsageLine) {
       {"--frames", "many"},
       {"--system-language", "klingon"},
       {"--scene"},
+      {"--remote-config", "ftp://example.org/config.json"},
       {"--script", "s.txt"},  // scripts drive headless runs only
       {"--image-centers", "centers.json"},  // only with --author
       {"prefs", "--headless"},
@@ -207,6 +208,7 @@ TEST_F(Launch, OneSeedGivesOneRunWithASlowServerAnUnreachableOneAndNone) {
       {"a slow server", {"--remote-config", server.Url("/config.json")}},
       {"an unreachable server", {"--remote-config", closedPort}},
       {"no server", {}},
+      {"no address", {"--remote-config", "none"}},
   };
   const fs::path script = WriteScript("frames 3\nwait 0.5\n");
   for (const auto& [name, remote] : cases) {

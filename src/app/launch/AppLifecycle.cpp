@@ -41,7 +41,7 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
     engine::Log::Error("ERROR: " + loaded.error().ToString());
     return false;
   }
-  if (!options.remoteConfigUrl.empty()) SetRemoteConfigUrl(options.remoteConfigUrl);
+  if (options.remoteConfigUrl) SetRemoteConfigUrl(*options.remoteConfigUrl);
   SceneAuthoring authoring;
   if (options.author) {
     authoring.imageCentersFile = options.imageCentersFile;

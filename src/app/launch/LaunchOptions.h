@@ -36,7 +36,9 @@ struct LaunchOptions {
   std::uint64_t seed = 1;
   std::optional<engine::LocalDateTime> fixedDate;
   std::string logFile;
-  std::string remoteConfigUrl;  // overrides the product configuration's address
+  // Overrides the product configuration's address ("none" on the command line: an empty one,
+  // so that every fetch fails); nothing: the configuration's.
+  std::optional<std::string> remoteConfigUrl;
   bool headless = false;
   std::string scriptFile;
   std::string screenshotFile;
