@@ -90,11 +90,12 @@ int RunWindowed(const app::LaunchOptions& options) {
   return FinishWithScreenshot(engine, options, 0);
 }
 
-int Run(const app::LaunchOptions& options) {
+int Run(app::LaunchOptions options) {
   // A write past a file-size limit (ulimit -f) would end the process with SIGXFSZ before a
   // single line is logged; ignored, it fails with EFBIG, which every writer handles like a full
   // disk (the values stay in memory, with one error line).
   std::signal(SIGXFSZ, SIG_IGN);
+  app::ChooseRunSeed(options);
   std::error_code error;
   if (!std::filesystem::is_directory(options.assetsDir, error)) {
     std::cerr << "tavimo: assets folder not found: " << options.assetsDir.string() << "\n";

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -243,6 +244,30 @@ TEST_F(Launch, AWindowedRunPresentsItsFirstFrameAndWritesTheScreenshot) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
   EXPECT_NE(result.err.find("First frame presented"), std::string::npos) << result.err;
   EXPECT_TRUE(IsPng(shot));
+}
+
+// The number after "Random seed: " in a run's standard error, or nothing.
+std::optional<std::string> LoggedSeed(const std::string& err) {
+  static const std::regex line(R"(\] I Random seed: (\d+)\n)");
+  std::smatch match;
+  if (!std::regex_search(err, match, line)) return std::nullopt;
+  return match[1].str();
+}
+
+TEST_F(Launch, ARunInAWindowDrawsAFreshSeedAndLogsItForSeedToReplayWhileHeadlessRunsKeepOne) {
+  const auto run = [&](std::vector<std::string> args) {
+    args.insert(args.end(), {"--assets", Content(), "--data-dir", DataDir(), "--exit-after-first-frame"});
+    const auto result = RunTavimo(args, Scratch(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                                    "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return LoggedSeed(result.err);
+  };
+  const auto first = run({"--size", "320x200"}), second = run({"--size", "320x200"});
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second) << "a child must not meet the same gate numbers at every start";
+  EXPECT_EQ(run({"--size", "320x200", "--seed", *first}), first);
+  EXPECT_EQ(run({"--headless"}), "1");
+  EXPECT_EQ(run({"--headless", "--seed", "77"}), "77");
 }
 
 TEST_F(Launch, PrefsListsEveryKeySortedWithTypesAndEscapes) {

@@ -8,10 +8,15 @@
 #include "app/scenes/SceneRegistry.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
 
 namespace app {
+
+void ChooseRunSeed(LaunchOptions& options) {
+  if (!options.seedGiven && !options.headless) options.seed = engine::Random::FreshSeed();
+}
 
 engine::EngineConfig MakeEngineConfig(const LaunchOptions& options) {
   engine::EngineConfig config;
@@ -37,6 +42,7 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
   engine::Log::Info(VersionText() + (options.headless ? ", headless " : ", ") + std::to_string(options.widthPx) + "x" +
                     std::to_string(options.heightPx) + ", seed " + std::to_string(options.seed) + ", language " +
                     std::string(engine::Device::LanguageName(options.language)));
+  engine::Log::Info("Random seed: " + std::to_string(options.seed));
   if (const auto loaded = AppInfo::LoadConfigurationFromResources(); !loaded) {
     engine::Log::Error("ERROR: " + loaded.error().ToString());
     return false;

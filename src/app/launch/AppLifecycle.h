@@ -9,6 +9,11 @@
 
 namespace app {
 
+// A run in a window without --seed draws a fresh seed, so that nothing a child could learn by
+// heart (the gate's numbers, the exam's cards) comes back at the next start; a headless run
+// keeps the fixed one, so that its scripts repeat. StartApp logs it ("Random seed: N") for
+// --seed N to replay the run.
+void ChooseRunSeed(LaunchOptions& options);
 engine::EngineConfig MakeEngineConfig(const LaunchOptions& options);
 // The picture files the start scene decodes while it is built (once for each decode), for a
 // backend that can decode them ahead; empty for start scenes that do not list theirs.

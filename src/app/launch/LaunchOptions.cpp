@@ -76,6 +76,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          auto seed = Whole<std::uint64_t>(v, 0, UINT64_MAX);
          if (!seed) return "bad seed '" + std::string(v) + "' (a whole number)";
          o.seed = *seed;
+         o.seedGiven = true;
          return std::string();
        }},
       {"--date",
@@ -213,7 +214,8 @@ Options:
                           of the last run, else 1280x720)
   --fullscreen            starts in fullscreen (F11 switches it on and off; the window
                           remembers its size, place and fullscreen state)
-  --seed N                seed of the random generator (default: 1)
+  --seed N                seed of the random generator, to replay a run (default: a fresh
+                          one in a window, 1 headless; the log says "Random seed: N")
   --date YYYY-MM-DD       fixes the day the app sees (the time of day still runs)
   --log FILE              also writes every log line to FILE (replaced on each run)
   --remote-config URL     where the remote tuning values are fetched from, over https

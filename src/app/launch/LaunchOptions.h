@@ -25,6 +25,9 @@ struct LaunchDefaults {
 
 struct LaunchOptions {
   enum class Mode { Run, Prefs, Help, Version };
+  // The seed of a headless run without --seed, so that its scripts repeat.
+  static constexpr std::uint64_t HEADLESS_SEED = 1;
+
   Mode mode = Mode::Run;
   std::filesystem::path dataDir;
   std::filesystem::path assetsDir;
@@ -33,7 +36,8 @@ struct LaunchOptions {
   int heightPx = 720;
   bool sizeGiven = false;  // --size: the window does not take its stored bounds
   bool fullscreen = false;
-  std::uint64_t seed = 1;
+  std::uint64_t seed = HEADLESS_SEED;
+  bool seedGiven = false;  // --seed: a run in a window replays it instead of drawing a fresh one
   std::optional<engine::LocalDateTime> fixedDate;
   std::string logFile;
   // Overrides the product configuration's address ("none" on the command line: an empty one,
