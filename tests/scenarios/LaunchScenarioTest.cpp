@@ -270,6 +270,25 @@ TEST_F(Launch, ARunInAWindowDrawsAFreshSeedAndLogsItForSeedToReplayWhileHeadless
   EXPECT_EQ(run({"--headless", "--seed", "77"}), "77");
 }
 
+TEST_F(Launch, WithoutAHomeOrAnAbsoluteDataHomeTheRunSaysOnceThatNothingWillBeKept) {
+  const std::string home = (Scratch() / "home").string();
+  const std::string warning =
+      "ERROR: no data folder (HOME is not set and XDG_DATA_HOME is not an absolute path): stars and settings "
+      "will not be kept; --data-dir DIR names one";
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"HOME=", "XDG_DATA_HOME=relative/data"}, 1},
+      {{"HOME=", "XDG_DATA_HOME="}, 1},
+      {{"HOME=" + home, "XDG_DATA_HOME=relative/data"}, 0},
+  };
+  for (const auto& [env, warnings] : cases) {
+    SCOPED_TRACE(env[0] + " " + env[1]);
+    const auto result = RunTavimo({"--headless", "--frames", "3", "--assets", Content()}, Scratch(), env);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(scenarios::Count(result.err, warning), warnings) << result.err;
+  }
+  EXPECT_TRUE(fs::exists(fs::path(home) / ".local/share/tavimo/preferences.sqlite"));
+}
+
 TEST_F(Launch, PrefsListsEveryKeySortedWithTypesAndEscapes) {
   {
     engine::PreferenceStore store(fs::path(DataDir()) / "preferences.sqlite");

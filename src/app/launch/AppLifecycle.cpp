@@ -43,6 +43,9 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
                     std::to_string(options.heightPx) + ", seed " + std::to_string(options.seed) + ", language " +
                     std::string(engine::Device::LanguageName(options.language)));
   engine::Log::Info("Random seed: " + std::to_string(options.seed));
+  if (options.dataDir.empty())  // the environment named no folder, and the command line none
+    engine::Log::Error("ERROR: no data folder (HOME is not set and XDG_DATA_HOME is not an absolute path): stars and "
+                       "settings will not be kept; --data-dir DIR names one");
   if (const auto loaded = AppInfo::LoadConfigurationFromResources(); !loaded) {
     engine::Log::Error("ERROR: " + loaded.error().ToString());
     return false;

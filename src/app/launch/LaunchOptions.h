@@ -16,7 +16,7 @@ namespace app {
 
 // Values a run has unless an option says otherwise; they come from the environment.
 struct LaunchDefaults {
-  std::filesystem::path dataDir;    // $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo
+  std::filesystem::path dataDir;    // $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo; empty: neither
   std::filesystem::path assetsDir;  // the folder "content" beside the executable, else share/tavimo
   engine::SystemLanguage language = engine::SystemLanguage::English;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
 
@@ -29,7 +29,7 @@ struct LaunchOptions {
   static constexpr std::uint64_t HEADLESS_SEED = 1;
 
   Mode mode = Mode::Run;
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir;  // empty: nothing is kept beyond the run
   std::filesystem::path assetsDir;
   engine::SystemLanguage language = engine::SystemLanguage::English;
   int widthPx = 1280;
