@@ -323,6 +323,44 @@ TEST_F(Launch, AFileSizeLimitFailsTheWritesPastItAsAFullDiskDoesAndTheRunGoesOn)
   EXPECT_NE(result.err.find("ERROR: preferences cannot be stored in " + DataDir()), std::string::npos) << result.err;
 }
 
+// A desktop app for children runs once per user: a second start on the same data folder brings
+// the running window to the front and ends, without counting a run or touching the folder.
+TEST_F(Launch, ASecondStartOnADataFolderInUseBringsTheRunningWindowToTheFrontAndEnds) {
+  const std::vector<std::string> window{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+  const auto windowed = [&](std::vector<std::string> more) {
+    std::vector<std::string> args{"--size", "320x200", "--assets", Content(), "--data-dir", DataDir()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const auto scratch = [&](const char* name) {
+    fs::create_directories(Scratch() / name);
+    return Scratch() / name;
+  };
+  Fifo log(Scratch() / "first.fifo");
+  TavimoProcess first(windowed({"--log", log.Path().string()}), scratch("first"), window);
+  ASSERT_TRUE(log.WaitFor("Random seed: ")) << log.Received();  // past the lock
+
+  const auto second = RunTavimo(windowed({}), scratch("second"), window);
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_NE(second.err.find("Tavimo already runs on the data folder " + DataDir() + ": its window comes to the front"),
+            std::string::npos)
+      << second.err;
+  EXPECT_TRUE(log.WaitFor("* Another start on this data folder: the window comes to the front")) << log.Received();
+
+  const auto headless = RunTavimo(Headless({"--frames", "1"}), scratch("headless"));
+  EXPECT_EQ(headless.exitCode, 1);
+  EXPECT_NE(headless.err.find("ERROR: Tavimo already runs on the data folder " + DataDir()), std::string::npos)
+      << headless.err;
+  const std::string own = (Scratch() / "own-data").string();
+  EXPECT_EQ(RunTavimo({"--headless", "--frames", "1", "--assets", Content(), "--data-dir", own}, scratch("own")).exitCode, 0)
+      << "a run on a folder of its own is not held back";
+
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait().exitCode, 0);
+  EXPECT_EQ(engine::PreferenceStore(fs::path(DataDir()) / "preferences.sqlite").GetInt("RCNT"), 1)
+      << "only the first start counted a run";
+}
+
 TEST_F(Launch, SigtermEndsAHeadlessRunCleanly) {
   Fifo log(Scratch() / "log.fifo");
   TavimoProcess run(Headless({"--log", log.Path().string()}), Scratch());

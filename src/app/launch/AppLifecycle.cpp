@@ -38,7 +38,7 @@ std::vector<std::filesystem::path> StartScenePictureFiles(const LaunchOptions& o
   return files;
 }
 
-bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
+bool StartApp(engine::Engine& engine, const LaunchOptions& options, SingleInstance* instance) {
   engine::Log::Info(VersionText() + (options.headless ? ", headless " : ", ") + std::to_string(options.widthPx) + "x" +
                     std::to_string(options.heightPx) + ", seed " + std::to_string(options.seed) + ", language " +
                     std::string(engine::Device::LanguageName(options.language)));
@@ -66,6 +66,7 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
     auto* desktop = window->AddComponent<DesktopWindow>();
     desktop->startFullscreen = options.fullscreen;
     desktop->restoreBounds = !options.sizeGiven;
+    desktop->instance = instance;
   }
   engine.LoadSceneNow(options.startScene);
   return true;

@@ -76,6 +76,11 @@ bool SdlPlatform::OpenUrl(std::string_view url) {
   return _opener.Open(url);
 }
 
+void SdlPlatform::RaiseWindow() {
+  if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(_window);
+  SDL_RaiseWindow(_window);
+}
+
 bool SdlPlatform::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
 
 void SdlPlatform::SetFullscreen(bool on) {
