@@ -1,8 +1,9 @@
 #pragma once
 // Typed key-value preferences (32-bit whole numbers, 32-bit reals, texts) kept in a SQLite
-// database in the user's data directory. Reads come from memory; writes are kept in memory until
-// Flush, which writes them in one transaction, so a crash or power cut never loses a flushed
-// value.
+// database in the user's data directory (PreferenceDatabase.cpp; the browser build keeps them in
+// the page's local storage instead, src/backend/web/). Reads come from memory; writes are kept in
+// memory until Flush, which writes them in one transaction, so a crash or power cut never loses a
+// flushed value.
 //
 // Only a file that is not a database, or a damaged one, is moved aside (reported) and replaced
 // by a fresh database holding what could still be read from it. Any other failure to open it
@@ -56,7 +57,8 @@ class PreferenceStore {
   // `keys` again from the database, runs `change` (which reads and sets them through this store)
   // and writes every change since the last flush, all in one transaction that no other process
   // comes between, so that neither loses the other's step. A key this process changed and has not
-  // flushed yet keeps its value. Without a database, runs `change` on what this store holds.
+  // flushed yet keeps its value. Without a database, runs `change` on what this store holds (in
+  // the browser, whose storage is read only at the start, it runs `change` and flushes).
   // True when the changes reached the disk.
   bool Update(std::initializer_list<std::string_view> keys, const std::function<void()>& change);
 
