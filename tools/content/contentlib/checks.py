@@ -1,12 +1,12 @@
 """Consistency checks between the card mapping, the localization data and the texts.
 
 They keep a parent from ever seeing a wrong or unnamed card: a card without a
-picture must be hidden ("#") in every language, and a shown card must have its
-name, its question and its sources.
+picture must be hidden ("#") in every language, a shown card must have its
+name, its question and its sources, and a card of an animal set its whole animal.
 """
 import os
 
-from . import emoji, licences, locdata, rcc, sounds
+from . import bodies, emoji, licences, locdata, rcc, sounds
 from .common import ART_DIR, LANGS
 
 
@@ -32,6 +32,8 @@ def CheckAll(cards_data, loc, questions, phrases):
                 continue
             if hidden:
                 problems.append(f"{where}: has a picture but is hidden in {hidden}")
+            if s.get("questions"):
+                problems += bodies.Problems(where, card)
             if s.get("questions") and not card.get("demo"):
                 if ("sound" in card) == ("noSound" in card):
                     problems.append(f"{where}: needs either an animal sound or a noSound reason, not {'both' if 'sound' in card else 'neither'}")

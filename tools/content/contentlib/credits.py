@@ -98,14 +98,13 @@ def CreditsText(cards_data, emoji_info, missing):
         "**Andika** by SIL International, licensed under the SIL Open Font License 1.1 "
         "(Reserved Font Names \"Andika\" and \"SIL\"); its text is also in `Fonts/OFL.txt` beside the font.",
         "",
-        "## Cards that show only the head",
-        "The emoji set draws these animals as a head alone and has no whole-body picture of them; they "
-        "stay until one is drawn:",
-        "",
     ]
-    lines += [f"- {folder} / `{c['key']}`" for folder, c in cards if c.get("headOnly")]
+    heads = [(folder, c) for folder, c in cards if c.get("headOnly")]
+    if heads:
+        lines += ["## Cards that show only the head", "These cards show their animal's head alone, and why:", ""]
+        lines += [f"- {folder} / `{c['key']}`: {c['headOnly']}" for folder, c in heads]
+        lines.append("")
     lines += [
-        "",
         "## Cards without a picture",
         "These cards are hidden in every language (their name is \"#\"), because the picture set has no "
         "picture of exactly that animal:",

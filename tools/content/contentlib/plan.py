@@ -12,7 +12,6 @@ from .uisounds import RECIPES
 # Animal defaults per pose: where the animal stands and how large it is.
 POSES = {
     "stand": {"cx": 0.5, "bottom": 0.8, "h": 0.56, "maxw": 0.62, "shadow": 0.5},
-    "face": {"cx": 0.5, "bottom": 0.8, "h": 0.5, "maxw": 0.6, "shadow": 0.5},
     "fly": {"cx": 0.5, "bottom": 0.7, "h": 0.48, "maxw": 0.6, "shadow": 0.22, "shadowAt": 0.88},
     "swim": {"cx": 0.5, "bottom": 0.72, "h": 0.46, "maxw": 0.62, "shadow": 0.2, "shadowAt": 0.9},
 }
