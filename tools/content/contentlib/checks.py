@@ -9,6 +9,8 @@ import os
 from . import bodies, emoji, licences, locdata, rcc, sounds
 from .common import ART_DIR, LANGS
 
+REFRESH = "refresh-emoji.sh takes it from the set's package"
+
 
 def CheckAll(cards_data, loc, questions, phrases):
     """Returns a list of problems (empty when all is well)."""
@@ -58,12 +60,12 @@ def CheckAll(cards_data, loc, questions, phrases):
 def _CheckSources(where, item):
     problems = []
     if "emoji" in item and not emoji.Exists(item["emoji"]):
-        problems.append(f"{where}: emoji {item['emoji']!r} is not in the set")
+        problems.append(f"{where}: emoji {item['emoji']!r} is not in the kept set ({REFRESH})")
     if "art" in item and not os.path.exists(os.path.join(ART_DIR, item["art"] + ".svg")):
         problems.append(f"{where}: art {item['art']!r} is missing")
     for emoji_name in item.get("drawnAfter", []):
         if not emoji.Exists(emoji_name):
-            problems.append(f"{where}: drawn after {emoji_name!r}, which is not in the emoji set")
+            problems.append(f"{where}: drawn after {emoji_name!r}, which is not in the kept emoji set ({REFRESH})")
     if "art" in item and item["art"].startswith("animals/") and not item.get("drawnAfter"):
         problems.append(f"{where}: a drawn animal must name the emoji it is drawn after (drawnAfter)")
     if "sound" in item:

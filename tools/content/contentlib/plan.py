@@ -5,7 +5,7 @@ that runs it, so changing one card or one text rebuilds only what it affects.
 """
 import os
 
-from . import credits, locdata
+from . import credits, emoji, locdata
 from .common import ART_DIR, ASPECTS, LANGS, HashFile, LoadJson
 from .uisounds import RECIPES
 
@@ -110,7 +110,7 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, voices, centers=None):
                 meta["imageCenter"] = centers[rel]
             jobs.append(Job("picture", [rel + ".jpg", rel + ".json"],
                             {"scene": PictureScene(src_card, bg), "aspect": aspect, "seed": card.get("sameAs", rel),
-                             "meta": meta, "art": _ArtHashes(PictureScene(src_card, bg))}))
+                             "meta": meta, "sources": _SourceHashes(PictureScene(src_card, bg))}))
             aspects[rel] = aspect
             if not card.get("pictureOnly"):
                 pictures[folder].append(key)
@@ -127,9 +127,9 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, voices, centers=None):
                 meta["imageCenter"] = centers[title]
             jobs.append(Job("picture", [title + ".jpg", title + ".json"],
                             {"scene": scene, "aspect": ASPECTS["16:10"], "seed": title, "meta": meta,
-                             "art": _ArtHashes(scene)}))
+                             "sources": _SourceHashes(scene)}))
             aspects[title] = ASPECTS["16:10"]
-        icon = {"scene": s["icon"], "size": ICON_PX, "seed": folder, "art": _ArtHashes(s["icon"])}
+        icon = {"scene": s["icon"], "size": ICON_PX, "seed": folder, "sources": _SourceHashes(s["icon"])}
         outs = [f"{folder}/Images/icon.png"]
         if folder.startswith("z"):
             outs.append(f"zMoreApps/Icons/{folder}.png")
@@ -137,7 +137,8 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, voices, centers=None):
         if folder in cards_data["adButtons"]:
             jobs.append(Job("adButton", [f"AdButtons/{folder}.png"], dict(icon, size=AD_BUTTON_PX)))
     for app, scene in cards_data["appIcons"].items():
-        jobs.append(Job("appIcon", [f"AdIcons/{app}.png"], {"scene": scene, "size": APP_ICON_PX, "seed": app}))
+        jobs.append(Job("appIcon", [f"AdIcons/{app}.png"], {"scene": scene, "size": APP_ICON_PX, "seed": app,
+                                                            "sources": _SourceHashes(scene)}))
     for out, lang, text in SpokenTexts(cards_data, names, questions, phrases):
         jobs.append(Job("speech", [out], {"lang": lang, "input": voices[lang].Input(text)}))
     for name, recipe in RECIPES.items():
@@ -157,5 +158,11 @@ def _ArtHash(rel):
     return HashFile(os.path.join(ART_DIR, rel + ".svg"))
 
 
-def _ArtHashes(scene):
-    return [_ArtHash(layer["art"]) for layer in scene.get("layers", []) if "art" in layer]
+def _SourceHashes(scene):
+    """Hashes of the drawn art and the emoji a scene is composed from, so that a changed source
+    rebuilds the pictures made of it."""
+    hashes = [_ArtHash(layer["art"]) if "art" in layer else emoji.Hash(layer["emoji"])
+              for layer in scene.get("layers", []) if "art" in layer or "emoji" in layer]
+    if "badge" in scene:
+        hashes.append(emoji.Hash(scene["badge"]))
+    return hashes
