@@ -10,6 +10,7 @@
 
 #include "app/launch/AppLifecycle.h"
 #include "app/launch/LaunchOptions.h"
+#include "app/localization/MyLang.h"
 #include "backend/web/WebBackend.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -54,7 +55,7 @@ int main(int argc, char** argv) {
   app::LaunchDefaults defaults;
   defaults.assetsDir = CONTENT_DIR;
   defaults.dataDir = DATA_DIR;
-  defaults.language = engine::Device::LanguageFromEnvironment();  // the browser's, through LANG
+  defaults.language = app::MyLang::FirstSupportedLanguage(engine::Device::LanguagesFromEnvironment());  // the browser's, through LANG
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto parsed = app::ParseLaunchOptions(args, defaults);
   if (!parsed) {
