@@ -87,6 +87,7 @@ class ShippedPronunciations(unittest.TestCase):
         ("FR", "Araignée", "aʁɛɲˈe"),
         ("PL", "Hipopotam", "xˌipɔpˈɔtam"),
         ("RU", "Свинья", "svʲɪnʲˈja"),
+        ("RU", "Где олень?", "ɡdʲˈe aɭʲˈeɲ"),
         ("ES", "Liebre", "ljˈeβɾe"),
     ]
 
