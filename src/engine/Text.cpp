@@ -160,15 +160,26 @@ char32_t Lower(char32_t c) {
   return c;
 }
 
-template <typename Map>
-std::string MapCase(std::string_view text, Map map) {
+constexpr char32_t SHARP_S = 0xDF;
+constexpr char32_t CAPITAL_SHARP_S = 0x1E9E;
+
+// German ß has no capital in common use: in capitals it is written SS.
+void AppendUpper(char32_t c, std::string& out) {
+  if (c == SHARP_S) out += "SS";
+  else Encode(Upper(c), out);
+}
+
+void AppendLower(char32_t c, std::string& out) { Encode(c == CAPITAL_SHARP_S ? SHARP_S : Lower(c), out); }
+
+template <typename Append>
+std::string MapCase(std::string_view text, Append append) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size();) {
     int length = 1;
     const char32_t cp = Decode(text, i, length);
     if (cp == 0xFFFFFFFF) out += text[i];
-    else Encode(map(cp), out);
+    else append(cp, out);
     i += length;
   }
   return out;
@@ -176,8 +187,8 @@ std::string MapCase(std::string_view text, Map map) {
 
 }  // namespace
 
-std::string ToUpper(std::string_view utf8) { return MapCase(utf8, Upper); }
-std::string ToLower(std::string_view utf8) { return MapCase(utf8, Lower); }
+std::string ToUpper(std::string_view utf8) { return MapCase(utf8, AppendUpper); }
+std::string ToLower(std::string_view utf8) { return MapCase(utf8, AppendLower); }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;

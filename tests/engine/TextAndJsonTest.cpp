@@ -35,7 +35,7 @@ TEST(Format, FillsNumberedPlaceholdersAndKeepsTheRest) {
   }
 }
 
-TEST(CaseConversion, CoversLatinPolishAndCyrillicLetters) {
+TEST(CaseConversion, CoversTheSpecialLettersOfEveryLanguageBothWays) {
   struct Case {
     const char* lower;
     const char* upper;
@@ -44,13 +44,22 @@ TEST(CaseConversion, CoversLatinPolishAndCyrillicLetters) {
       {"dog", "DOG"},
       {"źrebię łoś żółw ćma ń ę ą ś", "ŹREBIĘ ŁOŚ ŻÓŁW ĆMA Ń Ę Ą Ś"},
       {"ёжик в тумане", "ЁЖИК В ТУМАНЕ"},
-      {"їжак і ґава є", "ЇЖАК І ҐАВА Є"},
-      {"123 ?!", "123 ?!"},
+      {"їжак і ґава є хом’як", "ЇЖАК І ҐАВА Є ХОМ’ЯК"},
+      {"bär möwe käfer grashüpfer", "BÄR MÖWE KÄFER GRASHÜPFER"},
+      {"élan à ça être île noël où sûr ÿ œuf æ", "ÉLAN À ÇA ÊTRE ÎLE NOËL OÙ SÛR Ÿ ŒUF Æ"},
+      {"¿dónde está el pingüino? ñandú", "¿DÓNDE ESTÁ EL PINGÜINO? ÑANDÚ"},
+      {"123 ?! «a»", "123 ?! «A»"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToUpper(c.lower), c.upper);
     EXPECT_EQ(ToLower(c.upper), c.lower);
   }
+}
+
+TEST(CaseConversion, GermanSharpSBecomesSSInCapitalsAndTheCapitalSharpSLowersToIt) {
+  EXPECT_EQ(ToUpper("Strauß"), "STRAUSS");
+  EXPECT_EQ(ToUpper("ß"), "SS");
+  EXPECT_EQ(ToLower("STRAẞE"), "straße");
 }
 
 TEST(TextHelpers, TrimSplitAndNumbersToText) {

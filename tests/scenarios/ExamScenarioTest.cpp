@@ -56,11 +56,13 @@ std::string OpenExam() {
 }
 
 // `answers` automatic answers a second apart, then a double tap that ends the exam after the
-// question under way, and time for the stars, the balloons and the way back to the menu.
+// question under way, one more answer for the case that the double tap fell between two
+// questions (how long the voices speak decides that; the next question then waits for it), and
+// time for the stars, the balloons and the way back to the menu.
 std::string AnswerAndFinish(int answers) {
   std::string s;
   for (int i = 0; i < answers; ++i) s += "tap autoExamButton\nwait 1\n";
-  return s + "tap autoExamButton\nframes 3\ntap autoExamButton\nwait 25\n";
+  return s + "tap autoExamButton\nframes 3\ntap autoExamButton\nwait 2\ntap autoExamButton\nwait 25\n";
 }
 
 struct Result {

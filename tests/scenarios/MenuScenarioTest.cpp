@@ -126,7 +126,7 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
 
   const std::string after = Run("wait 0.5\ntap AnimalsHome\nwait 1\n");
   EXPECT_NE(after.find("UpdateCardSetInfo(AnimalsHome): Haustiere"), std::string::npos);
-  EXPECT_EQ(after.find("UpdateCardSetInfo(AnimalsHome): Home animals"), std::string::npos);
+  EXPECT_EQ(after.find("UpdateCardSetInfo(AnimalsHome): Farm animals"), std::string::npos);
   const auto secondOrder = Matches(after, std::regex(R"(Create:\d+ (\S+))"));
   ASSERT_EQ(secondOrder.size(), firstOrder.size());
   EXPECT_NE(secondOrder, firstOrder);  // shuffled

@@ -25,8 +25,10 @@ constexpr float COPYRIGHT_SHOW_SECS = 5;
 constexpr float LONG_PRESS_HINT_SECS = 3;
 constexpr float SLIDE_SHOW_LEAVE_DELAY_SECS = 0.2f;
 
-// One credit in the current language: its line from the localized format, then its link.
-void AppendCredit(std::string& text, const CopyrightInfo& credit, const char* formatKey) {
+// One credit in the current language: its line from the localized format, naming the card as
+// the child reads it (the credit record keeps the work's own name), then its link.
+void AppendCredit(std::string& text, CopyrightInfo credit, const std::string& cardName, const char* formatKey) {
+  credit.imageName = cardName;
   text += credit.Format(MyLang::Get(formatKey));
   if (!credit.url.empty()) text += "\n" + credit.url;
   text += "\n";
@@ -35,9 +37,10 @@ void AppendCredit(std::string& text, const CopyrightInfo& credit, const char* fo
 // The picture's credit, the animal sound's credit when the card has one, and the hint that a
 // long press opens the picture's link.
 std::string AttributionText(const StudyCardInfo& card) {
+  const std::string name = card.name();
   std::string text;
-  AppendCredit(text, card.imageCopyright, "ATTRIBUTION_PICTURE");
-  if (!card.soundCopyright.author.empty()) AppendCredit(text, card.soundCopyright, "ATTRIBUTION_SOUND");
+  AppendCredit(text, card.imageCopyright, name, "ATTRIBUTION_PICTURE");
+  if (!card.soundCopyright.author.empty()) AppendCredit(text, card.soundCopyright, name, "ATTRIBUTION_SOUND");
   return text + MyLang::Get("ATTRIBUTION_OPEN_URL");
 }
 }  // namespace

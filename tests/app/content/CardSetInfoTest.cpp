@@ -157,7 +157,7 @@ TEST_F(CardSetCatalogue, TheFreeDemoSetsShareOneTableAndSelectTheirOwnCard) {
 }
 
 TEST_F(CardSetCatalogue, TheSetNameIsTheWholeLocalizedEntryOfTheMainCard) {
-  EXPECT_EQ(CardSetInfo("AnimalsHome").name(), "Home animals");
+  EXPECT_EQ(CardSetInfo("AnimalsHome").name(), "Farm animals");
   app::MyLang::SetLanguage(app::LangCode::RU);
   EXPECT_EQ(CardSetInfo("AnimalsHome").name(), "Домашние животные");
   EXPECT_EQ(CardSetInfo("AnimalsHome").mainCardInfo.originalName, "Домашние животные");

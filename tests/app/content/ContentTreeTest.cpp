@@ -2,14 +2,20 @@
 // tree (env TAVIMO_CONTENT), and stops at the first missing resource, naming it. Then checks
 // what a parent reads and an installed copy needs: every picture and sound credited with its
 // author, licence and source, every licence's text in the tree, every animal card with a sound
-// or a listed reason for having none, and every file readable by every user.
+// or a listed reason for having none, every spoken file listed with the input it was made from,
+// and every file readable by every user.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "app/launch/ProcessState.h"
 #include "app/ads/FakeInstalledApps.h"
@@ -174,6 +180,68 @@ TEST_F(ContentTree, EveryPictureAndSoundIsCreditedAndEveryAnimalCardHasASoundOrA
     }
   }
   EXPECT_GT(withSound, 30);
+}
+
+// The Vorbis comments of an OGG file ("KEY=value"), from its comment header.
+std::vector<std::string> VorbisComments(const std::string& file) {
+  const size_t header = file.find("\x03vorbis");
+  if (header == std::string::npos) return {};
+  size_t at = header + 7;
+  const auto u32 = [&]() -> std::optional<uint32_t> {
+    if (at + 4 > file.size()) return std::nullopt;
+    const auto* b = reinterpret_cast<const unsigned char*>(file.data() + at);
+    at += 4;
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+  };
+  const auto vendor = u32();
+  if (!vendor || (at += *vendor) > file.size()) return {};
+  const auto count = u32();
+  std::vector<std::string> comments;
+  for (uint32_t i = 0; count && i < *count; ++i) {
+    const auto length = u32();
+    if (!length || at + *length > file.size()) return {};
+    comments.push_back(file.substr(at, *length));
+    at += *length;
+  }
+  return comments;
+}
+
+// A folder of spoken files: card and set names, questions, the common phrases and the praise.
+bool IsSpokenFolder(const fs::path& relative) {
+  const std::string folder = relative.filename().string();
+  if (folder == "Names" || folder == "Questions") return true;
+  const std::string text = relative.generic_string();
+  return text.starts_with("Common/") && (text.ends_with("/Sounds") || text.ends_with("/Exam/Right")) &&
+         text != "Common/Sounds";
+}
+
+TEST_F(ContentTree, EverySpokenFileIsListedInSpokenTsvWithTheExactInputItWasMadeFrom) {
+  const fs::path tree = std::getenv("TAVIMO_CONTENT");
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(tree)) {
+    if (!entry.is_directory() || !IsSpokenFolder(fs::relative(entry.path(), tree))) continue;
+    const std::string where = fs::relative(entry.path(), tree).string();
+    std::map<std::string, std::string> listed;  // file name -> synthesiser input
+    std::istringstream lines(ReadAll(entry.path() / "spoken.tsv"));
+    for (std::string line; std::getline(lines, line);) {
+      const size_t tab = line.find('\t');
+      ASSERT_NE(tab, std::string::npos) << where << "/spoken.tsv: no tab in \"" << line << "\"";
+      ASSERT_TRUE(listed.emplace(line.substr(0, tab), line.substr(tab + 1)).second) << where << ": listed twice: " << line;
+    }
+    for (const auto& file : fs::directory_iterator(entry.path())) {
+      if (file.path().extension() != ".ogg") continue;
+      const std::string name = file.path().filename().string();
+      const auto line = listed.find(name);
+      ASSERT_NE(line, listed.end()) << where << "/" << name << " has no line in spoken.tsv";
+      const auto comments = VorbisComments(ReadAll(file.path()));
+      EXPECT_NE(std::find(comments.begin(), comments.end(), "SPOKEN=" + line->second), comments.end())
+          << where << "/" << name << " was not made from \"" << line->second << "\"";
+      listed.erase(line);
+      ++files;
+    }
+    EXPECT_TRUE(listed.empty()) << where << "/spoken.tsv lists " << listed.begin()->first << ", which is not there";
+  }
+  EXPECT_GT(files, 7 * 200);
 }
 
 TEST_F(ContentTree, EveryFileIsReadableByEveryUserAsAnInstalledCopyMustBe) {

@@ -46,7 +46,8 @@ class StudySceneTest : public ::testing::Test {
     std::vector<std::pair<std::string, std::string>> names;
     for (const auto& key : named) names.emplace_back(key, key == "cat" && hideCat ? "#" : "A " + key);
     names.emplace_back("animals_home", "Home animals");
-    world.WriteCardNames(names);
+    if (localizedNames.empty()) world.WriteCardNames(names);
+    else world.WriteLocalizedCardNames(localizedNames);
     if (withMedia) world.WriteCardMedia(folder.empty() ? set : folder, named, nameSecs, 0.4f);
     app::Params::Put("CardSet", set);
     world.GetEngine().RegisterScene(1, "Study", app::BuildStudyScene);
@@ -84,6 +85,7 @@ class StudySceneTest : public ::testing::Test {
   bool withMedia = true;
   bool hideCat = false;
   float nameSecs = 0.3f;
+  std::vector<std::string> localizedNames;  // rows "key,EN,...,PL" instead of one name for all
 };
 
 TEST_F(StudySceneTest, BuildsOneCardPerNamedCardAndTheTitleCardLast) {
@@ -349,11 +351,15 @@ TEST_F(StudySceneTest, OfTwoWaysOutTappedAtOnceTheFirstOneLeaves) {
   }
 }
 
-TEST_F(StudySceneTest, OnlyAPictureUnderAnAttributionLicenceOffersItsAttributionText) {
+TEST_F(StudySceneTest, OnlyAPictureUnderAnAttributionLicenceOffersItsAttributionTextInTheChildsLanguage) {
+  // The credit records name the works in English; the text names the card as the child reads it.
   world.WriteAsset("AnimalsHome/Images/dog.json",
                    "{imageCopyright: {imageName: \"Dog\", author: \"Ann\", license: \"CC BY 4.0\", url: \"https://a.example/dog\"},"
                    " soundCopyright: {imageName: \"Dog\", author: \"Tom\", license: \"GPL-2.0-or-later\", url: \"https://t.example\"}}");
   world.WriteAsset("AnimalsHome/Images/cat.json", "{imageCopyright: {imageName: \"Cat\", author: \"Bo\", license: \"CC0 1.0\"}}");
+  localizedNames = {"dog,Doggy,Собака,Собака,Hund,Chien,Perro,Pies", "cat,Cat,Кошка,Кішка,Katze,Chat,Gato,Kot",
+                    "animals_home,Farm animals,Домашние животные,Домашні тварини,Haustiere,Animaux domestiques,"
+                    "Animales domésticos,Zwierzęta domowe"};
   Open("AnimalsHome", {"dog", "cat"});
   Settle();
   EXPECT_TRUE(selector->buttonCopyright->ButtonVisible());
@@ -361,14 +367,28 @@ TEST_F(StudySceneTest, OnlyAPictureUnderAnAttributionLicenceOffersItsAttribution
   world.Step();
   EXPECT_TRUE(selector->labelCopyrightInfo->ButtonVisible());
   const auto* text = selector->labelCopyrightInfo->background->GetComponentInChildren<toolkit::Label>(true);
-  EXPECT_EQ(text->Text(),
-            "\"Dog\" by Ann (CC BY 4.0)\nhttps://a.example/dog\n"
-            "Sound: \"Dog\" by Tom (GPL-2.0-or-later)\nhttps://t.example\nTap and hold to open the URL");
-  app::MyLang::SetLanguage(app::LangCode::DE);
-  selector->OnShowCopyrightInfoClick();
-  EXPECT_EQ(text->Text(),
-            "„Dog“ von Ann (CC BY 4.0)\nhttps://a.example/dog\n"
-            "Tierstimme: „Dog“ von Tom (GPL-2.0-or-later)\nhttps://t.example\nGedrückt halten, um den Link zu öffnen");
+  struct Case {
+    app::LangCode language;
+    const char* text;
+  };
+  const Case cases[] = {
+      {app::LangCode::EN, "\"Doggy\" by Ann (CC BY 4.0)\nhttps://a.example/dog\n"
+                          "Sound: \"Doggy\" by Tom (GPL-2.0-or-later)\nhttps://t.example\nTap and hold to open the URL"},
+      {app::LangCode::UK, "«Собака», автор: Ann (CC BY 4.0)\nhttps://a.example/dog\n"
+                          "Звук: «Собака», автор: Tom (GPL-2.0-or-later)\nhttps://t.example\n"
+                          "Натисніть і утримуйте, щоб відкрити посилання"},
+      {app::LangCode::DE, "„Hund“ von Ann (CC BY 4.0)\nhttps://a.example/dog\n"
+                          "Tierstimme: „Hund“ von Tom (GPL-2.0-or-later)\nhttps://t.example\n"
+                          "Gedrückt halten, um den Link zu öffnen"},
+      {app::LangCode::FR, "«\u00a0Chien\u00a0» par Ann (CC BY 4.0)\nhttps://a.example/dog\n"
+                          "Cri\u00a0: «\u00a0Chien\u00a0» par Tom (GPL-2.0-or-later)\nhttps://t.example\n"
+                          "Maintenez appuyé pour ouvrir le lien"},
+  };
+  for (const Case& c : cases) {
+    app::MyLang::SetLanguage(c.language);
+    selector->OnShowCopyrightInfoClick();
+    EXPECT_EQ(text->Text(), c.text) << app::MyLang::CurrentLanguageStr();
+  }
   selector->OnShowLongPressHintClick();
   world.Step();
   EXPECT_TRUE(selector->hintMessageLongClick->ButtonVisible());

@@ -145,6 +145,12 @@ void StudyWorld::WriteCardNames(const std::vector<std::pair<std::string, std::st
   WriteAsset("MyLocalizationData_Tavimo/Cards.csv", csv);
 }
 
+void StudyWorld::WriteLocalizedCardNames(const std::vector<std::string>& rows) {
+  std::string csv = "Token,EN,RU,UK,DE,FR,ES,PL\n";
+  for (const auto& row : rows) csv += row + "\n";
+  WriteAsset("MyLocalizationData_Tavimo/Cards.csv", csv);
+}
+
 void StudyWorld::WriteCardMedia(std::string_view set, const std::vector<std::string>& keys, float nameSecs,
                                 float animalSecs) {
   const std::string s(set);

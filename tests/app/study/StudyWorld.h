@@ -34,6 +34,8 @@ class StudyWorld {
   void WriteSound(std::string_view resourcePath, float lengthSecs);
   // The localized card names (section Cards, every language the same): "key,Name" rows.
   void WriteCardNames(const std::vector<std::pair<std::string, std::string>>& names);
+  // Card names per language: rows "key,EN,RU,UK,DE,FR,ES,PL".
+  void WriteLocalizedCardNames(const std::vector<std::string>& rows);
   // Pictures, names and animal sounds of every card of `set` as listed.
   void WriteCardMedia(std::string_view set, const std::vector<std::string>& keys, float nameSecs = 0.5f,
                       float animalSecs = 0.5f);

@@ -7,11 +7,12 @@ import os
 import shutil
 import sys
 
-from . import centers, checks, emoji, licences, locdata, plan
+from . import centers, checks, emoji, licences, locdata, plan, pronunciation
 from .common import (ANDIKA_DIR, ASSETS_DIR, HashFile, HashText, LOC_DIR, TOOL_DIR, LoadCards, PublishModes, WriteAtomic)
 from .credits import CopyrightText, CreditsText, Licences
 
 MANIFEST = ".content-manifest.json"
+SPOKEN_LIST = "spoken.tsv"
 # The product configuration the app reads beside its content (catalogue, links).
 PRODUCT_CONFIG = ("products.json", "links.json")
 # The machine-readable copyright file of the program and its content (installed as
@@ -35,10 +36,14 @@ def Main(out_dir):
         loc = locdata.LoadLocalization(LOC_DIR)
         questions = plan.ReadTextTable(os.path.join(TOOL_DIR, "questions.csv"))
         phrases = plan.ReadTextTable(os.path.join(TOOL_DIR, "phrases.csv"))
+        lexicons = pronunciation.Load()
     except locdata.LocDataError as e:
         _Fail(f"invalid localization data: {e}")
     cards_data = LoadCards()
     problems = checks.CheckAll(cards_data, loc, questions, phrases)
+    spoken = plan.SpokenTexts(cards_data, loc["Cards"], questions, phrases) if not problems else []
+    voices = {lang: pronunciation.Voice(entries) for lang, entries in lexicons.items()}
+    problems += checks.CheckSpoken(spoken, voices)
     if problems:
         _Fail("inconsistent card data:\n  " + "\n  ".join(problems))
     emoji_info = emoji.PackageInfo()
@@ -46,7 +51,7 @@ def Main(out_dir):
         authored = centers.Load()
     except centers.CentersError as e:
         _Fail(f"invalid image centres: {e}")
-    jobs, aspects, shown, missing = plan.Plan(cards_data, loc, questions, phrases, emoji_info, authored)
+    jobs, aspects, shown, missing = plan.Plan(cards_data, loc, questions, phrases, emoji_info, voices, authored)
     problems = centers.Unknown(authored, aspects)
     if problems:
         _Fail("inconsistent image centres:\n  " + "\n  ".join(problems))
@@ -98,6 +103,7 @@ def Main(out_dir):
     _RemoveStale(out_dir, old, new)
     WriteAtomic(os.path.join(out_dir, "jpg_aspects.txt"),
                 "".join(f"{k} = {v:.4f}\n" for k, v in sorted(aspects.items())))
+    _WriteSpokenLists(out_dir, jobs)
     WriteAtomic(os.path.join(out_dir, "CREDITS.md"), CreditsText(cards_data, emoji_info, missing))
     licences.WriteAll(out_dir, Licences(cards_data, emoji_info))
     WriteAtomic(os.path.join(out_dir, COPYRIGHT),
@@ -158,6 +164,18 @@ def _Stale(out_dir, job, new, done, failures):
         return False
     out = job.outs[0]
     return done.get(out) != new[out] or not os.path.exists(os.path.join(out_dir, out))
+
+
+def _WriteSpokenLists(out_dir, jobs):
+    """spoken.tsv beside every folder of spoken files: each file's name, a tab, and the exact
+    input the synthesiser was given, so that a pronunciation can be checked without listening."""
+    folders = {}
+    for job in jobs:
+        if job.kind == "speech":
+            folder, name = os.path.split(job.outs[0])
+            folders.setdefault(folder, []).append(f"{name}\t{job.params['input']}\n")
+    for folder, lines in folders.items():
+        WriteAtomic(os.path.join(out_dir, folder, SPOKEN_LIST), "".join(sorted(lines)))
 
 
 def _RemoveStale(out_dir, old, new):

@@ -78,3 +78,15 @@ def _CheckSources(where, item):
         except (sounds.SoundError, rcc.RccError, KeyError) as e:
             problems.append(f"{where}: {e}")
     return problems
+
+
+def CheckSpoken(spoken, voices):
+    """Problems of the spoken texts [(path, lang, text)] and the pronunciations: a text that
+    spoken.tsv could not hold on one line, and a listed word that no text of its language says
+    any more (its text was changed, so its pronunciation must be looked at again)."""
+    problems = [f"{path}: the spoken text {text!r} holds a tab or a line break"
+                for path, _, text in spoken if "\t" in text or "\n" in text]
+    for lang, voice in voices.items():
+        for word in voice.Unused(text for _, text_lang, text in spoken if text_lang == lang):
+            problems.append(f"pronunciation/{lang}.csv: no spoken {lang} text says {word!r}")
+    return problems

@@ -94,7 +94,7 @@ RUNNERS = {
     "flag": _Flag,
     "atlas": _Atlas,
     "sheet": _Sheet,
-    "speech": lambda out, p: audio.Speak(p["lang"], p["text"], out[0]),
+    "speech": lambda out, p: audio.Speak(p["lang"], p["input"], out[0]),
     "animal": lambda out, p: audio.AnimalSound(p["sound"], out[0]),
     "uiSound": lambda out, p: audio.Synth(p["recipe"], out[0]),
 }

@@ -17,7 +17,7 @@ class LocDataError(Exception):
         self.line = line
 
 
-def _ReadRows(path):
+def ReadRows(path):
     """Yields (first line number, fields) per CSV record; quoted fields may span lines."""
     with open(path, "rb") as f:
         raw = f.read()
@@ -40,7 +40,7 @@ def _ReadRows(path):
 
 def ReadSheets(path):
     """sheets.csv: header Name,SheetId; returns the section names in load order."""
-    rows = list(_ReadRows(path))
+    rows = list(ReadRows(path))
     if not rows or rows[0][1] != ["Name", "SheetId"]:
         raise LocDataError(path, 1, "header must be Name,SheetId")
     names = []
@@ -60,7 +60,7 @@ def ReadSheets(path):
 
 def ReadSection(path):
     """<Section>.csv: header Token,<languages>; returns {lang: {token: value}} and the token lines."""
-    rows = list(_ReadRows(path))
+    rows = list(ReadRows(path))
     if not rows:
         raise LocDataError(path, 1, "empty file")
     header = rows[0][1]

@@ -49,9 +49,36 @@ def PictureScene(card, set_bg):
     return scene
 
 
-def Plan(cards_data, loc, questions, phrases, emoji_info, centers=None):
+def SpokenTexts(cards_data, names, questions, phrases):
+    """Every spoken file of the tree with its language and text: [(path, lang, text)]. Card
+    names, set names (and the title card's name where the set's main card has no picture of its
+    own), the questions of the animal sets, the common phrases and the praise."""
+    spoken = []
+    for s in cards_data["sets"]:
+        folder, main = s["folder"], s["mainCard"]
+        spoken_cards = [c for c in s["cards"] if "missing" not in c and not c.get("pictureOnly")]
+        for lang in LANGS:
+            for card in spoken_cards:
+                key = card["key"]
+                spoken.append((f"{folder}/{lang}/Names/{key}.ogg", lang, locdata.DisplayName(names[lang][key])))
+                if s.get("questions") and not card.get("demo"):
+                    spoken.append((f"{folder}/{lang}/Questions/{key}.ogg", lang, questions[key][lang]))
+            spoken.append((f"{folder}/{lang}/Names/{folder}.ogg", lang, names[lang][main].strip()))
+            if s.get("questions") and main not in (c["key"] for c in s["cards"] if "missing" not in c):
+                spoken.append((f"{folder}/{lang}/Names/{main}.ogg", lang, locdata.DisplayName(names[lang][main])))
+    for lang in LANGS:
+        for token in ("uniQuestion", "examQuestion", "demoMoreCards"):
+            spoken.append((f"Common/{lang}/Sounds/{token}.ogg", lang, phrases[token][lang]))
+        praise = sorted(t for t in phrases if t.startswith("praise"))
+        for n, token in enumerate(praise, 1):
+            spoken.append((f"Common/{lang}/Exam/Right/{n}.ogg", lang, phrases[token][lang]))
+    return spoken
+
+
+def Plan(cards_data, loc, questions, phrases, emoji_info, voices, centers=None):
     """All jobs of the tree, plus the facts the final step writes (aspects, credits).
-    `centers`: authored picture centres that replace the worked-out ones (centers.py)."""
+    `voices`: {lang: pronunciation.Voice}; `centers`: authored picture centres that replace the
+    worked-out ones (centers.py)."""
     centers = centers or {}
     names = loc["Cards"]
     jobs, aspects, pictures, missing = [], {}, {}, []
@@ -87,19 +114,8 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, centers=None):
             aspects[rel] = aspect
             if not card.get("pictureOnly"):
                 pictures[folder].append(key)
-            if card.get("pictureOnly"):
-                continue
-            for lang in LANGS:
-                jobs.append(Job("speech", [f"{folder}/{lang}/Names/{key}.ogg"],
-                                {"lang": lang, "text": locdata.DisplayName(names[lang][key])}))
-                if s.get("questions") and not card.get("demo"):
-                    jobs.append(Job("speech", [f"{folder}/{lang}/Questions/{key}.ogg"],
-                                    {"lang": lang, "text": questions[key][lang]}))
-            if "sound" in card:
+            if "sound" in card and not card.get("pictureOnly"):
                 jobs.append(Job("animal", [f"{folder}/Sounds/{key}.ogg"], {"sound": card["sound"]}))
-        for lang in LANGS:
-            jobs.append(Job("speech", [f"{folder}/{lang}/Names/{folder}.ogg"],
-                            {"lang": lang, "text": names[lang][s["mainCard"]].strip()}))
         main = s["mainCard"]
         title = f"{folder}/Images/{main}"
         if s.get("questions") and title not in aspects:
@@ -113,9 +129,6 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, centers=None):
                             {"scene": scene, "aspect": ASPECTS["16:10"], "seed": title, "meta": meta,
                              "sources": _SourceHashes(scene)}))
             aspects[title] = ASPECTS["16:10"]
-            for lang in LANGS:
-                jobs.append(Job("speech", [f"{folder}/{lang}/Names/{main}.ogg"],
-                                {"lang": lang, "text": locdata.DisplayName(names[lang][main])}))
         icon = {"scene": s["icon"], "size": ICON_PX, "seed": folder, "sources": _SourceHashes(s["icon"])}
         outs = [f"{folder}/Images/icon.png"]
         if folder.startswith("z"):
@@ -126,12 +139,8 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, centers=None):
     for app, scene in cards_data["appIcons"].items():
         jobs.append(Job("appIcon", [f"AdIcons/{app}.png"], {"scene": scene, "size": APP_ICON_PX, "seed": app,
                                                             "sources": _SourceHashes(scene)}))
-    for lang in LANGS:
-        for token in ("uniQuestion", "examQuestion", "demoMoreCards"):
-            jobs.append(Job("speech", [f"Common/{lang}/Sounds/{token}.ogg"], {"lang": lang, "text": phrases[token][lang]}))
-        praise = sorted(t for t in phrases if t.startswith("praise"))
-        for n, token in enumerate(praise, 1):
-            jobs.append(Job("speech", [f"Common/{lang}/Exam/Right/{n}.ogg"], {"lang": lang, "text": phrases[token][lang]}))
+    for out, lang, text in SpokenTexts(cards_data, names, questions, phrases):
+        jobs.append(Job("speech", [out], {"lang": lang, "input": voices[lang].Input(text)}))
     for name, recipe in RECIPES.items():
         jobs.append(Job("uiSound", [f"Common/Sounds/{name}.ogg"], {"recipe": recipe}))
     art = LoadJson(os.path.join(ART_DIR, "atlases.json"))
