@@ -7,41 +7,11 @@
 #include <cmath>
 #include <utility>
 
-#include "backend/sdl/MemoryReader.h"
 #include "backend/sdl/MixerSession.h"
 #include "engine/Log.h"
 
 namespace backend {
 namespace {
-
-// A sound kept as file bytes until it is needed, then as a mixer chunk.
-class ChunkData final : public engine::AudioData {
- public:
-  ChunkData(SdlAudioDevice& device, std::vector<std::uint8_t> bytes) : _device(device), _bytes(std::move(bytes)) {}
-  ~ChunkData() override {
-    if (_chunk) Mix_FreeChunk(_chunk);
-  }
-  float LengthSecs() const override {
-    Chunk();
-    return _lengthSecs;
-  }
-  Mix_Chunk* Chunk() const {
-    if (!_decoded) {
-      _decoded = true;
-      _chunk = _device.DecodeChunk(_bytes, _lengthSecs);
-      if (!_chunk) engine::Log::Error("ERROR: a sound could not be decoded");
-      _bytes = {};
-    }
-    return _chunk;
-  }
-
- private:
-  SdlAudioDevice& _device;
-  mutable std::vector<std::uint8_t> _bytes;
-  mutable Mix_Chunk* _chunk = nullptr;
-  mutable float _lengthSecs = 0;
-  mutable bool _decoded = false;
-};
 
 // OGG ("OggS") or RIFF/WAVE: what the mixer reads.
 bool LooksLikeSound(std::span<const std::uint8_t> b) {
@@ -55,6 +25,42 @@ int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(v
 
 }  // namespace
 
+// A sound as file bytes until the worker (or the main thread) has decoded it, then as samples
+// and, once it is played or measured, a mixer chunk over them.
+class SdlAudioDevice::Sound final : public engine::AudioData {
+ public:
+  enum class State { Waiting, Decoding, Decoded };
+
+  Sound(SdlAudioDevice& device, std::vector<std::uint8_t> fileBytes) : bytes(std::move(fileBytes)), _device(device) {}
+  ~Sound() override {
+    if (_chunk) Mix_FreeChunk(_chunk);  // the samples are ours, not the chunk's
+  }
+  float LengthSecs() const override {
+    Chunk();
+    return _lengthSecs;
+  }
+  // On the main thread only.
+  Mix_Chunk* Chunk() const {
+    if (!_asked) {
+      _asked = true;
+      _chunk = _device.ChunkOf(*this, _lengthSecs);
+      if (!_chunk) engine::Log::Error("ERROR: a sound could not be decoded");
+    }
+    return _chunk;
+  }
+
+  // Guarded by the device's `_decodeMutex`; changed by decoding, which a const Chunk() may do.
+  mutable State state = State::Waiting;
+  mutable std::vector<std::uint8_t> bytes;    // until decoded
+  mutable std::vector<std::uint8_t> samples;  // the decoded sound, in the output's format
+
+ private:
+  SdlAudioDevice& _device;
+  mutable Mix_Chunk* _chunk = nullptr;
+  mutable float _lengthSecs = 0;
+  mutable bool _asked = false;
+};
+
 SdlAudioDevice::SdlAudioDevice(int voices) : _voicesToOpen(voices) {
   MixerSession::LeaveOutAlsaWithoutDevice();
   _opening = SDL_CreateThread(&SdlAudioDevice::OpenOnWorker, "audio-open", this);
@@ -64,10 +70,74 @@ SdlAudioDevice::SdlAudioDevice(int voices) : _voicesToOpen(voices) {
 int SdlAudioDevice::OpenOnWorker(void* device) {
   auto& self = *static_cast<SdlAudioDevice*>(device);
   self._opened.session = MixerSession::OpenDefaultOrSilent(self._voicesToOpen, self._opened.note);
+  if (const MixerSession* session = self._opened.session.get())
+    self._format = {session->FrequencyHz(), session->Channels()};
   // The note tells of a fallback to silence (or of no output at all).
   self._silent = !self._opened.session || !self._opened.note.empty();
-  self._openingDone = true;
+  {
+    std::lock_guard lock(self._decodeMutex);
+    self._openingDone = true;
+  }
+  self._decodeChanged.notify_all();
   return 0;
+}
+
+// Decodes the waiting sounds in the order they were loaded, once the output's format is known.
+int SdlAudioDevice::DecodeOnWorker(void* device) {
+  auto& self = *static_cast<SdlAudioDevice*>(device);
+  std::unique_lock lock(self._decodeMutex);
+  for (;;) {
+    self._decodeChanged.wait(lock, [&] { return self._stopDecoding || (self._openingDone && !self._decodeQueue.empty()); });
+    if (self._stopDecoding) return 0;
+    std::shared_ptr<Sound> sound = self._decodeQueue.front().lock();
+    self._decodeQueue.pop_front();
+    if (!sound || sound->state != Sound::State::Waiting) continue;
+    sound->state = Sound::State::Decoding;
+    const std::vector<std::uint8_t> bytes = std::move(sound->bytes);
+    std::vector<std::uint8_t> samples;
+    lock.unlock();
+    DecodeSound(bytes, self._format, samples, &self._stopDecoding);
+    lock.lock();
+    sound->samples = std::move(samples);
+    sound->state = Sound::State::Decoded;
+    self._decodeChanged.notify_all();
+  }
+}
+
+void SdlAudioDevice::StopDecoding() {
+  if (!_decoder) return;
+  {
+    std::lock_guard lock(_decodeMutex);
+    _stopDecoding = true;
+  }
+  _decodeChanged.notify_all();
+  SDL_WaitThread(_decoder, nullptr);
+  _decoder = nullptr;
+}
+
+Mix_Chunk* SdlAudioDevice::ChunkOf(const Sound& sound, float& lengthSecs) {
+  lengthSecs = 0;
+  if (!Session()) return nullptr;
+  std::unique_lock lock(_decodeMutex);
+  if (sound.state == Sound::State::Waiting) {
+    // Not begun by the worker: decoded here at once rather than after the sounds before it.
+    sound.state = Sound::State::Decoding;
+    const std::vector<std::uint8_t> bytes = std::move(sound.bytes);
+    lock.unlock();
+    std::vector<std::uint8_t> samples;
+    DecodeSound(bytes, {_session->FrequencyHz(), _session->Channels()}, samples);
+    lock.lock();
+    sound.samples = std::move(samples);
+    sound.state = Sound::State::Decoded;
+  }
+  _decodeChanged.wait(lock, [&] { return sound.state == Sound::State::Decoded; });
+  if (sound.samples.empty()) return nullptr;
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(sound.samples.data(), static_cast<Uint32>(sound.samples.size()));
+  if (!chunk) return nullptr;
+  const double bytesPerSecond =
+      static_cast<double>(_session->FrequencyHz()) * _session->Channels() * _session->BytesPerSample();
+  lengthSecs = static_cast<float>(chunk->alen / bytesPerSecond);
+  return chunk;
 }
 
 std::optional<bool> SdlAudioDevice::HasOutput() const {
@@ -99,6 +169,7 @@ void SdlAudioDevice::StopVoices() {
 
 void SdlAudioDevice::BeginClosing() {
   if (_closing) return;
+  StopDecoding();
   TakeOpened();  // never used: nothing to report
   StopVoices();  // their sounds too, where nothing else holds them
   _closing = true;
@@ -106,6 +177,7 @@ void SdlAudioDevice::BeginClosing() {
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+  StopDecoding();
   if (!_closing) {
     TakeOpened();
     StopVoices();
@@ -123,20 +195,15 @@ MixerSession* SdlAudioDevice::Session() {
 }
 
 std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::uint8_t> bytes) {
-  if (!LooksLikeSound(bytes)) return nullptr;
-  return std::make_shared<ChunkData>(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-}
-
-Mix_Chunk* SdlAudioDevice::DecodeChunk(std::span<const std::uint8_t> bytes, float& lengthSecs) {
-  lengthSecs = 0;
-  if (bytes.empty() || !Session()) return nullptr;
-  MemoryReader reader(bytes);
-  Mix_Chunk* chunk = reader.Get() ? Mix_LoadWAV_RW(reader.Get(), 0) : nullptr;
-  if (!chunk) return nullptr;
-  const double bytesPerSecond =
-      static_cast<double>(_session->FrequencyHz()) * _session->Channels() * _session->BytesPerSample();
-  lengthSecs = static_cast<float>(chunk->alen / bytesPerSecond);
-  return chunk;
+  if (!LooksLikeSound(bytes) || _closing) return nullptr;
+  auto sound = std::make_shared<Sound>(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  {
+    std::lock_guard lock(_decodeMutex);
+    _decodeQueue.push_back(sound);
+  }
+  if (!_decoder) _decoder = SDL_CreateThread(&SdlAudioDevice::DecodeOnWorker, "sound-decode", this);
+  _decodeChanged.notify_all();
+  return sound;
 }
 
 // Linear resampling of 16-bit frames: `pitch` times faster, so 1 / pitch as long.
@@ -164,7 +231,7 @@ Mix_Chunk* SdlAudioDevice::Resampled(const Mix_Chunk& chunk, float pitch, std::v
 
 engine::VoiceId SdlAudioDevice::Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch,
                                      bool loop) {
-  auto* clip = dynamic_cast<ChunkData*>(data.get());
+  auto* clip = dynamic_cast<Sound*>(data.get());
   if (!clip || pitch <= 0 || !Session() || !clip->Chunk()) return 0;
   Voice voice;
   voice.data = data;
@@ -181,7 +248,8 @@ engine::VoiceId SdlAudioDevice::Play(const std::shared_ptr<engine::AudioData>& d
   if (channel < 0 || static_cast<size_t>(channel) >= _channelOwner.size()) {
     if (channel >= 0) Mix_HaltChannel(channel);
     if (voice.pitched) Mix_FreeChunk(voice.pitched);
-    engine::Log::Warning("Audio: no free voice");
+    const bool busy = channel >= 0 || Mix_Playing(-1) >= _session->Voices();
+    engine::Log::Warning(busy ? std::string("Audio: no free voice") : std::string("Audio: cannot play a sound: ") + Mix_GetError());
     return 0;
   }
   Mix_Volume(channel, MixerVolume(volume));

@@ -1,6 +1,9 @@
 #pragma once
 // Sound through SDL2_mixer: clips decoded whole into mixer chunks, each playing voice on its own
-// mixer channel. A pitch other than 1 (rare) plays a resampled copy of the chunk.
+// mixer channel. A pitch other than 1 (rare) plays a resampled copy of the chunk. A sound is
+// decoded on a worker thread as soon as it is loaded (a card loads its sounds a second or more
+// before it speaks them), and on the main thread only when it is played before the worker got to
+// it; a sound of several seconds takes tens of milliseconds to decode.
 // Opening the sound output can take long (a sound server, or probing for a card that is not
 // there), so it happens on a worker thread while the app starts; the first call that needs the
 // output waits for it. The worker is an SDL thread, so that SDL frees what it keeps per thread
@@ -9,12 +12,16 @@
 // (BeginClosing) while the rest of the backend goes.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <deque>
 #include <map>
-#include <string>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "backend/sdl/SoundDecoder.h"
 #include "engine/Backend.h"
 
 struct Mix_Chunk;
@@ -32,12 +39,9 @@ class SdlAudioDevice final : public engine::AudioDevice {
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
-  // Checks that the bytes are an OGG or WAV file and keeps them; the sound is decoded when it is
-  // first played or measured, so that loading a scene never waits for the output to open.
+  // Checks that the bytes are an OGG or WAV file and hands them to the decoding worker; loading a
+  // scene never waits for the output to open or for a decode.
   std::shared_ptr<engine::AudioData> Decode(std::span<const std::uint8_t> bytes) override;
-  // Decodes a kept sound into a mixer chunk (waits for the output the first time); null when the
-  // bytes are no sound after all. `lengthSecs` receives its length.
-  struct Mix_Chunk* DecodeChunk(std::span<const std::uint8_t> bytes, float& lengthSecs);
   // 0 when every channel is busy.
   engine::VoiceId Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch, bool loop) override;
   void Stop(engine::VoiceId voice) override;
@@ -49,6 +53,8 @@ class SdlAudioDevice final : public engine::AudioDevice {
   void BeginClosing() override;
 
  private:
+  class Sound;
+  friend class Sound;
   using TimePoint = std::chrono::steady_clock::time_point;
   struct Voice {
     int channel = -1;
@@ -64,6 +70,11 @@ class SdlAudioDevice final : public engine::AudioDevice {
     std::string note;  // for the log, written on the main thread
   };
   static int OpenOnWorker(void* device);
+  static int DecodeOnWorker(void* device);
+  // The decoded samples of `sound` (decoded here when the worker has not begun it; waited for when
+  // it has); null when the bytes are no sound or there is no output.
+  Mix_Chunk* ChunkOf(const Sound& sound, float& lengthSecs);
+  void StopDecoding();
   void JoinOpening();       // waits for the worker, if it still runs
   MixerSession* Session();  // waits for the output the first time; null once closing
   void TakeOpened();        // the worker's result, once it is joined
@@ -75,6 +86,7 @@ class SdlAudioDevice final : public engine::AudioDevice {
 
   int _voicesToOpen;
   Opened _opened;                   // written by the worker until it is joined
+  SoundFormat _format;              // of the output, written by the worker before `_openingDone`
   SDL_Thread* _opening = nullptr;  // the worker, until joined
   std::atomic<bool> _openingDone{false};  // set by the worker, last
   std::atomic<bool> _silent{false};       // no output: the dummy driver or none
@@ -86,6 +98,13 @@ class SdlAudioDevice final : public engine::AudioDevice {
   engine::VoiceId _nextId = 1;
   bool _paused = false;
   TimePoint _pausedAt;
+
+  // The decoding worker and the sounds waiting for it (guarded by `_decodeMutex`).
+  std::mutex _decodeMutex;
+  std::condition_variable _decodeChanged;
+  std::deque<std::weak_ptr<Sound>> _decodeQueue;
+  SDL_Thread* _decoder = nullptr;
+  std::atomic<bool> _stopDecoding{false};
 };
 
 }  // namespace backend
