@@ -42,12 +42,12 @@ void FrameRecording::Present() const {
 TextureId FrameRecording::CreateTexture(const Image& image, bool linearFilter) {
   return _output->CreateTexture(image, linearFilter);
 }
-TextureId FrameRecording::CreateRenderTarget(int widthPx, int heightPx) {
-  return _output->CreateRenderTarget(widthPx, heightPx);
+TextureId FrameRecording::CreateRenderTarget(int widthPx, int heightPx, bool opaque) {
+  return _output->CreateRenderTarget(widthPx, heightPx, opaque);
 }
-TextureId FrameRecording::CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+TextureId FrameRecording::CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter, bool opaque,
                                                const std::function<bool(const PixelRows&)>& write) {
-  return _output->CreateTextureInPlace(widthPx, heightPx, linearFilter, write);
+  return _output->CreateTextureInPlace(widthPx, heightPx, linearFilter, opaque, write);
 }
 void FrameRecording::UpdateTexture(TextureId texture, const Image& image) { _output->UpdateTexture(texture, image); }
 void FrameRecording::DestroyTexture(TextureId texture) { _output->DestroyTexture(texture); }

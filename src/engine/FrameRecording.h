@@ -23,9 +23,9 @@ class FrameRecording final : public Renderer {
   void Present() const;
 
   TextureId CreateTexture(const Image& image, bool linearFilter) override;
-  TextureId CreateRenderTarget(int widthPx, int heightPx) override;
+  TextureId CreateRenderTarget(int widthPx, int heightPx, bool opaque) override;
   void UpdateTexture(TextureId texture, const Image& image) override;
-  TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+  TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter, bool opaque,
                                  const std::function<bool(const PixelRows&)>& write) override;
   void DestroyTexture(TextureId texture) override;
   Vector2 OutputSizePx() const override;

@@ -28,7 +28,7 @@ class RecordingRenderer final : public engine::Renderer {
     ++texturesCreated;
     return id;
   }
-  engine::TextureId CreateRenderTarget(int widthPx, int heightPx) override {
+  engine::TextureId CreateRenderTarget(int widthPx, int heightPx, bool) override {
     if (!renderTargets) return 0;
     const engine::TextureId id = _nextId++;
     textureSizes[id] = {static_cast<float>(widthPx), static_cast<float>(heightPx)};
