@@ -234,10 +234,10 @@ void Engine::Render() {
   frame.SetTarget(0);
   frame.SetClipRect(std::nullopt);
   const bool lost = _backend.platform && _backend.platform->TakeScreenLost();
-  if (_config.skipUnchangedFrames && _presentedRecording >= 0 && !lost &&
-      frame.SameFrameAs(_recordings[_presentedRecording]))
-    return;
-  frame.Present();
+  const FrameRecording* presented =
+      _config.skipUnchangedFrames && _presentedRecording >= 0 && !lost ? &_recordings[_presentedRecording] : nullptr;
+  if (presented && frame.SameFrameAs(*presented)) return;
+  frame.Present(presented);
   _presentedRecording = current;
   ++_framesDrawn;
 }
