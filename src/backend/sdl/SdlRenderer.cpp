@@ -50,7 +50,7 @@ SDL_Rect ToSdl(const engine::RectInt& r) { return {r.x, r.y, r.width, r.height};
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* surface)
-    : _renderer(renderer), _surface(surface), _options(std::move(options)) {
+    : _renderer(renderer), _surface(surface), _options(std::move(options)), _staging(renderer) {
   SDL_RendererInfo info{};
   _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_Window* window = SDL_RenderGetWindow(renderer);
@@ -69,12 +69,30 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Options options, SDL_Surface* s
 }
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [id, entry] : _textures) SDL_DestroyTexture(entry.texture);
-  for (Spare& spare : _spares) SDL_DestroyTexture(spare.entry.texture);
-  for (Scratch& scratch : _scratches) SDL_DestroyTexture(scratch.texture);
+  for (auto& [id, entry] : _textures) Free(entry);
+  for (Spare& spare : _spares) Free(spare.entry);
   if (_screen) SDL_DestroyTexture(_screen);
+  _staging.Clear();  // its textures go before the renderer
   SDL_DestroyRenderer(_renderer);
   if (_surface) SDL_FreeSurface(_surface);
+}
+
+void SdlRenderer::Free(Entry& entry) {
+  if (entry.pixels) SDL_FreeSurface(entry.pixels);
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.pixels = nullptr;
+  entry.texture = nullptr;
+}
+
+// The software renderer's streaming texture is a surface of its own, whose pixels a lock hands
+// out: a surface over them lets the processor read the picture for a staged draw.
+void SdlRenderer::WrapPixels(Entry& entry) const {
+  if (!_software || entry.pixels) return;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) != 0) return;
+  entry.pixels = SDL_CreateRGBSurfaceWithFormatFrom(pixels, entry.widthPx, entry.heightPx, 32, pitch, entry.format);
+  SDL_UnlockTexture(entry.texture);
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateSoftware(std::function<engine::Vector2()> screenSizePx) {
@@ -109,7 +127,7 @@ bool SdlRenderer::Upload(Entry& entry, const engine::Image& image) {
     const std::uint8_t* p = image.rgba.data();
     entry.solid = engine::Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f);
   }
-  if (entry.format == RGBA) return SDL_UpdateTexture(entry.texture, nullptr, image.rgba.data(), image.width * 4) == 0;
+  if (!_software) return SDL_UpdateTexture(entry.texture, nullptr, image.rgba.data(), image.width * 4) == 0;
   // Converted on the way into the texture's own pixels.
   void* pixels = nullptr;
   int pitch = 0;
@@ -120,24 +138,32 @@ bool SdlRenderer::Upload(Entry& entry, const engine::Image& image) {
   return ok;
 }
 
-engine::TextureId SdlRenderer::CreateTexture(const engine::Image& image, bool linearFilter) {
-  if (image.Empty()) return 0;
+// A texture the engine gives the pixels of: streaming for the software renderer, whose pixels
+// can then be read too.
+std::optional<SdlRenderer::Entry> SdlRenderer::MakeTexture(int widthPx, int heightPx, std::uint32_t format, bool linear) {
   Entry entry;
-  entry.format = _alphaFormat;
-  entry.widthPx = image.width;
-  entry.heightPx = image.height;
-  entry.linear = linearFilter;
-  entry.texture = SDL_CreateTexture(_renderer, entry.format,
-                                    entry.format == RGBA ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING,
-                                    image.width, image.height);
+  entry.format = format;
+  entry.widthPx = widthPx;
+  entry.heightPx = heightPx;
+  entry.linear = linear;
+  entry.texture = SDL_CreateTexture(_renderer, format, _software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                    widthPx, heightPx);
   if (!entry.texture) {
     engine::Log::Error(std::string("Error: cannot create a texture: ") + SDL_GetError());
-    return 0;
+    return std::nullopt;
   }
-  Upload(entry, image);
   SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  SetTextureFilter(entry.texture, linearFilter);
-  return Add(entry);
+  SetTextureFilter(entry.texture, linear);
+  WrapPixels(entry);
+  return entry;
+}
+
+engine::TextureId SdlRenderer::CreateTexture(const engine::Image& image, bool linearFilter) {
+  if (image.Empty()) return 0;
+  std::optional<Entry> entry = MakeTexture(image.width, image.height, _alphaFormat, linearFilter);
+  if (!entry) return 0;
+  Upload(*entry, image);
+  return Add(*entry);
 }
 
 std::optional<SdlRenderer::Entry> SdlRenderer::TakeSpare(int widthPx, int heightPx, std::uint32_t format) {
@@ -152,7 +178,7 @@ std::optional<SdlRenderer::Entry> SdlRenderer::TakeSpare(int widthPx, int height
 
 void SdlRenderer::KeepSpare(const Entry& entry) {
   if (_spares.size() >= MOST_SPARES) {
-    SDL_DestroyTexture(_spares.front().entry.texture);
+    Free(_spares.front().entry);
     _spares.erase(_spares.begin());
   }
   _spares.push_back({entry, SDL_GetTicks64()});
@@ -160,7 +186,7 @@ void SdlRenderer::KeepSpare(const Entry& entry) {
 
 void SdlRenderer::DropOldSpares() {
   while (!_spares.empty() && SDL_GetTicks64() - _spares.front().keptAtMs > SPARE_MS) {
-    SDL_DestroyTexture(_spares.front().entry.texture);
+    Free(_spares.front().entry);
     _spares.erase(_spares.begin());
   }
 }
@@ -169,37 +195,39 @@ engine::TextureId SdlRenderer::CreateTextureInPlace(int widthPx, int heightPx, b
                                                     const std::function<bool(const engine::PixelRows&)>& write) {
   if (widthPx <= 0 || heightPx <= 0) return 0;
   const Uint32 format = opaque ? _opaqueFormat : _alphaFormat;
-  std::optional<Entry> spare = TakeSpare(widthPx, heightPx, format);
-  Entry entry = spare.value_or(Entry{});
-  if (!spare) {
-    entry.texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, widthPx, heightPx);
-    entry.widthPx = widthPx;
-    entry.heightPx = heightPx;
-    entry.format = format;
-    entry.writtenInPlace = true;
-    entry.opaque = opaque && format != RGBA;
-  }
-  if (!entry.texture) {
-    engine::Log::Error(std::string("Error: cannot create a texture: ") + SDL_GetError());
-    return 0;
+  std::optional<Entry> entry = TakeSpare(widthPx, heightPx, format);
+  if (!entry) {
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_STREAMING, widthPx, heightPx);
+    if (!texture) {
+      engine::Log::Error(std::string("Error: cannot create a texture: ") + SDL_GetError());
+      return 0;
+    }
+    entry = Entry{};
+    entry->texture = texture;
+    entry->widthPx = widthPx;
+    entry->heightPx = heightPx;
+    entry->format = format;
+    entry->writtenInPlace = true;
+    entry->opaque = opaque && format != RGBA;
+    WrapPixels(*entry);
   }
   void* pixels = nullptr;
   int pitch = 0;
-  bool written = SDL_LockTexture(entry.texture, nullptr, &pixels, &pitch) == 0;
+  bool written = SDL_LockTexture(entry->texture, nullptr, &pixels, &pitch) == 0;
   if (written) {
     written = write({static_cast<std::uint8_t*>(pixels), widthPx, heightPx, pitch, OrderOf(format)});
-    SDL_UnlockTexture(entry.texture);
+    SDL_UnlockTexture(entry->texture);
   } else {
     engine::Log::Error(std::string("Error: cannot lock a texture: ") + SDL_GetError());
   }
   if (!written) {
-    SDL_DestroyTexture(entry.texture);
+    Free(*entry);
     return 0;
   }
-  entry.linear = linearFilter;
-  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  SetTextureFilter(entry.texture, linearFilter);
-  return Add(entry);
+  entry->linear = linearFilter;
+  SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_BLEND);
+  SetTextureFilter(entry->texture, linearFilter);
+  return Add(*entry);
 }
 
 engine::TextureId SdlRenderer::CreateRenderTarget(int widthPx, int heightPx, bool opaque) {
@@ -223,19 +251,10 @@ void SdlRenderer::UpdateTexture(engine::TextureId id, const engine::Image& image
   if (it == _textures.end() || image.Empty()) return;
   Entry& entry = it->second;
   if (entry.widthPx != image.width || entry.heightPx != image.height || entry.writtenInPlace) {
-    Entry resized = entry;
-    resized.texture = SDL_CreateTexture(_renderer, _alphaFormat,
-                                        _alphaFormat == RGBA ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING,
-                                        image.width, image.height);
-    if (!resized.texture) return;
-    resized.widthPx = image.width;
-    resized.heightPx = image.height;
-    resized.format = _alphaFormat;
-    resized.writtenInPlace = resized.opaque = false;
-    SDL_SetTextureBlendMode(resized.texture, SDL_BLENDMODE_BLEND);
-    SetTextureFilter(resized.texture, entry.linear);
-    SDL_DestroyTexture(entry.texture);
-    entry = resized;
+    std::optional<Entry> resized = MakeTexture(image.width, image.height, _alphaFormat, entry.linear);
+    if (!resized) return;
+    Free(entry);
+    entry = *resized;
   }
   Upload(entry, image);
 }
@@ -244,10 +263,11 @@ void SdlRenderer::DestroyTexture(engine::TextureId id) {
   auto it = _textures.find(id);
   if (it == _textures.end()) return;
   if (_target == id) SetTarget(0);
+  _staging.ForgetTarget(id);
   if (it->second.writtenInPlace) {
     KeepSpare(it->second);
   } else {
-    SDL_DestroyTexture(it->second.texture);
+    Free(it->second);
   }
   _textures.erase(it);
 }
@@ -427,9 +447,9 @@ void SdlRenderer::DrawQuad(const Entry* entry, const UprightQuad& quad, engine::
   if (!copy) return;
   const SDL_Color tint = ToSdlColor(quad.color);
   const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255;
+  const bool faded = tint.a != 255;
   // An opaque picture at full alpha covers what is beneath: copied, not blended.
-  const SDL_BlendMode mode =
-      entry->opaque && blend == engine::BlendMode::Alpha && tint.a == 255 ? SDL_BLENDMODE_NONE : ToSdl(blend);
+  const SDL_BlendMode mode = entry->opaque && blend == engine::BlendMode::Alpha && !faded ? SDL_BLENDMODE_NONE : ToSdl(blend);
   const bool scaled = copy->srcPx.width != copy->dstPx.width || copy->srcPx.height != copy->dstPx.height;
   const SDL_Rect src = ToSdl(copy->srcPx), dst = ToSdl(copy->dstPx);
   auto copyFrom = [&](SDL_Texture* texture, const SDL_Rect& from) {
@@ -438,33 +458,19 @@ void SdlRenderer::DrawQuad(const Entry* entry, const UprightQuad& quad, engine::
     SDL_SetTextureBlendMode(texture, mode);
     SDL_RenderCopy(_renderer, texture, &from, &dst);
   };
-  // SDL scales in one pass only from a picture of the target's format onto it, unblended and
-  // untinted (nearest-pixel scaling it blends in one pass too).
-  const bool onePass = !scaled || !entry->linear ||
-                       (mode == SDL_BLENDMODE_NONE && !tinted && entry->format == TargetFormat());
-  SDL_Texture* scratch = onePass ? nullptr : ScratchFor(entry->format, dst.w, dst.h);
-  if (!scratch) return copyFrom(entry->texture, src);
-  SDL_SetRenderTarget(_renderer, scratch);
-  SDL_RenderSetClipRect(_renderer, nullptr);
-  SDL_SetTextureColorMod(entry->texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(entry->texture, 255);
-  SDL_SetTextureBlendMode(entry->texture, SDL_BLENDMODE_NONE);
-  const SDL_Rect area{0, 0, dst.w, dst.h};
-  SDL_RenderCopy(_renderer, entry->texture, &src, &area);
-  BindTarget();
-  copyFrom(scratch, area);
-}
-
-SDL_Texture* SdlRenderer::ScratchFor(std::uint32_t format, int widthPx, int heightPx) {
-  auto it = std::find_if(_scratches.begin(), _scratches.end(), [format](const Scratch& s) { return s.format == format; });
-  if (it == _scratches.end()) it = _scratches.insert(_scratches.end(), Scratch{nullptr, format, 0, 0});
-  if (it->texture && it->widthPx >= widthPx && it->heightPx >= heightPx) return it->texture;
-  const int w = std::max(widthPx, it->widthPx), h = std::max(heightPx, it->heightPx);
-  SDL_Texture* grown = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!grown) return nullptr;
-  if (it->texture) SDL_DestroyTexture(it->texture);
-  *it = {grown, format, w, h};
-  return grown;
+  // A plain copy SDL does itself, scaling too within one format; a picture is drawn that way only
+  // (or staged only), so that SDL keeps its bookkeeping of it from one draw to the next.
+  const bool plainCopy = mode == SDL_BLENDMODE_NONE && !tinted && (!scaled || entry->format == TargetFormat());
+  if (plainCopy || !entry->pixels) return copyFrom(entry->texture, src);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(entry->texture, nullptr, &pixels, &pitch) != 0) return copyFrom(entry->texture, src);
+  entry->pixels->pixels = pixels;
+  const StagingTextures::Kind kind{entry->format, mode, tinted, faded, _target};
+  SDL_Texture* staged = _staging.Stage(kind, entry->pixels, src, dst.w, dst.h, entry->linear);
+  SDL_UnlockTexture(entry->texture);
+  if (!staged) return copyFrom(entry->texture, src);
+  copyFrom(staged, SDL_Rect{0, 0, dst.w, dst.h});
 }
 
 void SdlRenderer::EndFrame() {

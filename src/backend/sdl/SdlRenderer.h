@@ -10,15 +10,16 @@
 // paths it does fast and without taking memory: textures and targets keep the screen's own
 // channel order (an opaque one the screen's own format), a picture drawn as an upright rectangle
 // is copied cut to what shows of it, an opaque picture drawn untinted at full alpha is copied
-// without blending, a one-pixel texture is a filled rectangle, and a picture scaled and blended
-// at once is first scaled into a kept scratch target (SDL would take and fill a new buffer for it
-// on every draw).
+// (and scaled) without blending, a one-pixel texture is a filled rectangle, and any other
+// picture is first scaled into a kept staging texture (StagingTextures) from which SDL blends it
+// unscaled (SDL would take and fill a new buffer for it on every draw).
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
+#include "backend/sdl/StagingTextures.h"
 #include "engine/Backend.h"
 
 struct SDL_Renderer;
@@ -85,6 +86,7 @@ class SdlRenderer final : public engine::Renderer {
     bool opaque = false;          // no alpha channel: drawn at full alpha and untinted, a copy
     bool linear = true;           // scaled with linear filtering
     std::optional<engine::Color> solid;  // the one pixel of a 1 x 1 texture
+    SDL_Surface* pixels = nullptr;       // the software renderer's texture's own pixels, to read
   };
   // A texture let go, kept for a while for the next texture of its kind (SDL zero-fills a new
   // texture's pixels, which costs as much as the decode that then overwrites them).
@@ -92,17 +94,14 @@ class SdlRenderer final : public engine::Renderer {
     Entry entry;
     std::uint64_t keptAtMs = 0;  // SDL_GetTicks64
   };
-  struct Scratch {
-    SDL_Texture* texture = nullptr;
-    std::uint32_t format = 0;
-    int widthPx = 0;
-    int heightPx = 0;
-  };
   SDL_Texture* Find(engine::TextureId id) const;
   engine::TextureId Add(const Entry& entry);
   std::optional<Entry> TakeSpare(int widthPx, int heightPx, std::uint32_t format);
   void KeepSpare(const Entry& entry);
   void DropOldSpares();
+  static void Free(Entry& entry);
+  void WrapPixels(Entry& entry) const;
+  std::optional<Entry> MakeTexture(int widthPx, int heightPx, std::uint32_t format, bool linear);
   bool Upload(Entry& entry, const engine::Image& image);
   void EnsureScreenTexture();
   SDL_Texture* ScreenTarget() const;  // what target 0 draws into (null: the output)
@@ -112,7 +111,6 @@ class SdlRenderer final : public engine::Renderer {
   void DrawSoftware(const Entry* entry, engine::BlendMode blend);
   void FlushTriangles(const Entry* entry, engine::BlendMode blend);
   void DrawQuad(const Entry* entry, const UprightQuad& quad, engine::BlendMode blend);
-  SDL_Texture* ScratchFor(std::uint32_t format, int widthPx, int heightPx);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;
@@ -123,7 +121,7 @@ class SdlRenderer final : public engine::Renderer {
   std::optional<engine::RectInt> _clip;
   SDL_Texture* _screen = nullptr;
   std::vector<Spare> _spares;
-  std::vector<Scratch> _scratches;     // one a pixel format, grown to the largest scaled draw
+  StagingTextures _staging;
   // Reused by every draw (SDL_Vertex is complete in the source): the vertices as SDL takes them,
   // with corners on whole pixels for the software renderer, the triangles of the draw and those
   // left for SDL's triangle rasteriser.
