@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/FramePhases.h"
+#include "engine/InsertionSort.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/PrivateFiles.h"
@@ -16,18 +17,6 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
-
-// A stable sort that never allocates (std::stable_sort takes a buffer from the heap): the
-// lists sorted every frame are short and stay sorted from one frame to the next.
-template <class T, class Less>
-void InsertionSort(std::vector<T>& items, Less less) {
-  for (size_t i = 1; i < items.size(); ++i) {
-    T item = items[i];
-    size_t j = i;
-    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
-    items[j] = item;
-  }
-}
 }  // namespace
 
 Engine::Engine(Backend backend, EngineConfig config) : _backend(std::move(backend)), _config(std::move(config)) {
