@@ -8,8 +8,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include "backend/sdl/SdlAudioDevice.h"
 #include "engine/Log.h"
@@ -86,6 +89,15 @@ std::vector<std::uint8_t> ToneOgg(double secs, int rateHz) {
   return file;
 }
 
+// Waits (for up to five seconds) until the device has opened its output or found there is none.
+std::optional<bool> OutputOf(const backend::SdlAudioDevice& device) {
+  for (int i = 0; i < 500; ++i) {
+    if (const auto output = device.HasOutput(); output && (*output || i > 50)) return output;
+    SDL_Delay(10);
+  }
+  return device.HasOutput();
+}
+
 // Every output that opens plays the app's sounds, SDL's silent "dummy" driver (the fallback when
 // no sound card answers) as well as its "disk" driver, which writes what it plays to a file.
 class SdlAudioDriver : public ::testing::TestWithParam<const char*> {
@@ -100,6 +112,7 @@ class SdlAudioDriver : public ::testing::TestWithParam<const char*> {
 
 TEST_P(SdlAudioDriver, PlaysAnOggSoundOfItsWholeLength) {
   backend::SdlAudioDevice device(8);
+  ASSERT_EQ(OutputOf(device), true);
   for (int rateHz : {22050, 44100, 48000}) {
     const auto clip = device.Decode(ToneOgg(0.5, rateHz));
     ASSERT_TRUE(clip);
@@ -120,6 +133,7 @@ class SdlAudio : public ::testing::Test {
 
 TEST_F(SdlAudio, MeasuresPlaysAndStopsAWavSound) {
   backend::SdlAudioDevice device(8);
+  ASSERT_EQ(OutputOf(device), true);
   const auto clip = device.Decode(SilentWav(0.5));
   ASSERT_TRUE(clip);
   EXPECT_NEAR(clip->LengthSecs(), 0.5f, 0.01f);
@@ -132,6 +146,7 @@ TEST_F(SdlAudio, MeasuresPlaysAndStopsAWavSound) {
 
 TEST_F(SdlAudio, OnceClosingHasBegunNoSoundPlaysAndTheDeviceFinishesTheClose) {
   auto device = std::make_unique<backend::SdlAudioDevice>(8);
+  ASSERT_EQ(OutputOf(*device), true);
   const auto clip = device->Decode(SilentWav(0.5));
   ASSERT_TRUE(clip);
   const engine::VoiceId pitched = device->Play(clip, 1, 1.5f, true);  // a resampled chunk of its own
@@ -146,6 +161,7 @@ TEST_F(SdlAudio, OnceClosingHasBegunNoSoundPlaysAndTheDeviceFinishesTheClose) {
 
 TEST_F(SdlAudio, RefusesBytesThatAreNoSoundAndReportsAFileThatOnlyLooksLikeOne) {
   backend::SdlAudioDevice device(8);
+  ASSERT_EQ(OutputOf(device), true);
   const std::vector<std::uint8_t> garbage(64, 0x5A);
   EXPECT_FALSE(device.Decode(garbage));
 
@@ -157,6 +173,28 @@ TEST_F(SdlAudio, RefusesBytesThatAreNoSoundAndReportsAFileThatOnlyLooksLikeOne) 
   EXPECT_EQ(device.Play(clip, 1, 1, false), 0u);
   EXPECT_EQ(clip->LengthSecs(), 0.0f);
   EXPECT_EQ(log.Count("ERROR: a sound could not be decoded"), 1);
+}
+
+// With no output to be had (a driver that is not there), sounds still play for their length,
+// silently, and the device says there is no output instead of opening SDL's dummy driver.
+TEST(SdlAudioWithoutOutput, PlaysSoundsSilentlyForTheirLength) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  struct RestoreDriver {
+    ~RestoreDriver() { unsetenv("SDL_AUDIODRIVER"); }
+  } restore;
+  backend::SdlAudioDevice device(8);
+  EXPECT_EQ(OutputOf(device), false);
+  for (const auto& bytes : {SilentWav(0.5), ToneOgg(0.5, 22050)}) {
+    const auto clip = device.Decode(bytes);
+    ASSERT_TRUE(clip);
+    EXPECT_NEAR(clip->LengthSecs(), 0.5f, 0.01f);
+    const engine::VoiceId voice = device.Play(clip, 1, 1, false);
+    ASSERT_NE(voice, 0u);
+    EXPECT_TRUE(device.IsPlaying(voice));
+    device.Stop(voice);
+    EXPECT_FALSE(device.IsPlaying(voice));
+  }
+  EXPECT_EQ(SDL_GetCurrentAudioDriver(), nullptr);
 }
 
 }  // namespace

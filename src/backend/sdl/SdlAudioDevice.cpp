@@ -23,10 +23,14 @@ bool LooksLikeSound(std::span<const std::uint8_t> b) {
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
 // A sound as file bytes until the worker (or the main thread) has decoded it, then as samples
-// and, once it is played or measured, a mixer chunk over them.
+// and, once it is played on the output, a mixer chunk over them.
 class SdlAudioDevice::Sound final : public engine::AudioData {
  public:
   enum class State { Waiting, Decoding, Decoded };
@@ -35,11 +39,12 @@ class SdlAudioDevice::Sound final : public engine::AudioData {
   ~Sound() override {
     if (_chunk) Mix_FreeChunk(_chunk);  // the samples are ours, not the chunk's
   }
+  // On the main thread only, as Chunk().
   float LengthSecs() const override {
-    Chunk();
-    return _lengthSecs;
+    if (_lengthSecs < 0) _lengthSecs = _device.Session() ? (Chunk(), _lengthSecs) : _device.SilentLengthOf(*this);
+    return std::max(0.0f, _lengthSecs);
   }
-  // On the main thread only.
+  // The chunk to play on the open output; null when the bytes are no sound after all.
   Mix_Chunk* Chunk() const {
     if (!_asked) {
       _asked = true;
@@ -57,11 +62,12 @@ class SdlAudioDevice::Sound final : public engine::AudioData {
  private:
   SdlAudioDevice& _device;
   mutable Mix_Chunk* _chunk = nullptr;
-  mutable float _lengthSecs = 0;
+  mutable float _lengthSecs = -1;  // not known yet
   mutable bool _asked = false;
 };
 
-SdlAudioDevice::SdlAudioDevice(int voices) : _voicesToOpen(voices) {
+SdlAudioDevice::SdlAudioDevice(int voices)
+    : _voicesToOpen(voices), _timed([start = std::chrono::steady_clock::now()] { return SecondsSince(start); }) {
   MixerSession::LeaveOutAlsaWithoutDevice();
   _opening = SDL_CreateThread(&SdlAudioDevice::OpenOnWorker, "audio-open", this);
   if (!_opening) OpenOnWorker(this);  // no thread to be had: open here
@@ -69,11 +75,10 @@ SdlAudioDevice::SdlAudioDevice(int voices) : _voicesToOpen(voices) {
 
 int SdlAudioDevice::OpenOnWorker(void* device) {
   auto& self = *static_cast<SdlAudioDevice*>(device);
-  self._opened.session = MixerSession::OpenDefaultOrSilent(self._voicesToOpen, self._opened.note);
+  self._opened.session = MixerSession::OpenDefault(self._voicesToOpen, self._opened.note, self._opened.quitSubsystem);
   if (const MixerSession* session = self._opened.session.get())
     self._format = {session->FrequencyHz(), session->Channels()};
-  // The note tells of a fallback to silence (or of no output at all).
-  self._silent = !self._opened.session || !self._opened.note.empty();
+  self._silent = !self._opened.session;
   {
     std::lock_guard lock(self._decodeMutex);
     self._openingDone = true;
@@ -82,13 +87,16 @@ int SdlAudioDevice::OpenOnWorker(void* device) {
   return 0;
 }
 
-// Decodes the waiting sounds in the order they were loaded, once the output's format is known.
+// Decodes the waiting sounds in the order they were loaded, once the output is open (without one
+// there is nothing to decode for).
 int SdlAudioDevice::DecodeOnWorker(void* device) {
   auto& self = *static_cast<SdlAudioDevice*>(device);
   std::unique_lock lock(self._decodeMutex);
   for (;;) {
-    self._decodeChanged.wait(lock, [&] { return self._stopDecoding || (self._openingDone && !self._decodeQueue.empty()); });
-    if (self._stopDecoding) return 0;
+    self._decodeChanged.wait(lock, [&] {
+      return self._stopDecoding || (self._openingDone && (self._silent || !self._decodeQueue.empty()));
+    });
+    if (self._stopDecoding || self._silent) return 0;
     std::shared_ptr<Sound> sound = self._decodeQueue.front().lock();
     self._decodeQueue.pop_front();
     if (!sound || sound->state != Sound::State::Waiting) continue;
@@ -113,6 +121,67 @@ void SdlAudioDevice::StopDecoding() {
   _decodeChanged.notify_all();
   SDL_WaitThread(_decoder, nullptr);
   _decoder = nullptr;
+}
+
+std::optional<bool> SdlAudioDevice::HasOutput() const {
+  if (_openingDone) return !_silent;
+  if (SecondsSince(_openingSince) >= WAIT_FOR_OUTPUT_SECS) return false;  // none yet: sounds are silent
+  return std::nullopt;
+}
+
+void SdlAudioDevice::TakeOpened() {
+  if (_openedTaken) return;
+  _openedTaken = true;
+  if (_opening) SDL_WaitThread(_opening, nullptr);
+  _opening = nullptr;
+  _session = std::move(_opened.session);
+  if (_opened.quitSubsystem) MixerSession::QuitSubsystem();
+  if (!_opened.note.empty()) engine::Log::Warning(_opened.note);
+  if (_session) _channelOwner.assign(static_cast<size_t>(std::max(0, _session->Voices())), 0);
+}
+
+MixerSession* SdlAudioDevice::Session() {
+  if (_closing) return nullptr;
+  if (!_openedTaken && _openingDone) TakeOpened();
+  return _session.get();
+}
+
+// Frees every chunk of its own while the mixer still runs (freeing one locks the output).
+void SdlAudioDevice::StopVoices() {
+  if (!_session) return;
+  Mix_HaltChannel(-1);
+  for (auto& [id, voice] : _voices)
+    if (voice.pitched) Mix_FreeChunk(voice.pitched);
+  _voices.clear();
+}
+
+void SdlAudioDevice::BeginClosing() {
+  if (_closing) return;
+  StopDecoding();
+  TakeOpened();  // waits for the worker if it still opens
+  StopVoices();  // their sounds too, where nothing else holds them
+  _closing = true;
+  if (_session) _session->BeginClosing();
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  StopDecoding();
+  if (!_closing) {
+    TakeOpened();
+    StopVoices();
+  }
+}
+
+std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::uint8_t> bytes) {
+  if (!LooksLikeSound(bytes) || _closing) return nullptr;
+  auto sound = std::make_shared<Sound>(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  {
+    std::lock_guard lock(_decodeMutex);
+    _decodeQueue.push_back(sound);
+  }
+  if (!_decoder) _decoder = SDL_CreateThread(&SdlAudioDevice::DecodeOnWorker, "sound-decode", this);
+  _decodeChanged.notify_all();
+  return sound;
 }
 
 Mix_Chunk* SdlAudioDevice::ChunkOf(const Sound& sound, float& lengthSecs) {
@@ -140,70 +209,12 @@ Mix_Chunk* SdlAudioDevice::ChunkOf(const Sound& sound, float& lengthSecs) {
   return chunk;
 }
 
-std::optional<bool> SdlAudioDevice::HasOutput() const {
-  if (!_openingDone) return std::nullopt;
-  return !_silent;
-}
-
-void SdlAudioDevice::JoinOpening() {
-  if (!_opening) return;
-  SDL_WaitThread(_opening, nullptr);
-  _opening = nullptr;
-}
-
-void SdlAudioDevice::TakeOpened() {
-  if (_openedTaken) return;
-  _openedTaken = true;
-  JoinOpening();
-  _session = std::move(_opened.session);
-}
-
-// Frees every chunk of its own while the mixer still runs (freeing one locks the output).
-void SdlAudioDevice::StopVoices() {
-  if (!_session) return;
-  Mix_HaltChannel(-1);
-  for (auto& [id, voice] : _voices)
-    if (voice.pitched) Mix_FreeChunk(voice.pitched);
-  _voices.clear();
-}
-
-void SdlAudioDevice::BeginClosing() {
-  if (_closing) return;
-  StopDecoding();
-  TakeOpened();  // never used: nothing to report
-  StopVoices();  // their sounds too, where nothing else holds them
-  _closing = true;
-  if (_session) _session->BeginClosing();
-}
-
-SdlAudioDevice::~SdlAudioDevice() {
-  StopDecoding();
-  if (!_closing) {
-    TakeOpened();
-    StopVoices();
-  }
-}
-
-MixerSession* SdlAudioDevice::Session() {
-  if (_closing) return nullptr;
-  if (!_openedTaken) {
-    TakeOpened();
-    if (!_opened.note.empty()) engine::Log::Warning(_opened.note);
-    if (_session) _channelOwner.assign(static_cast<size_t>(std::max(0, _session->Voices())), 0);
-  }
-  return _session.get();
-}
-
-std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::uint8_t> bytes) {
-  if (!LooksLikeSound(bytes) || _closing) return nullptr;
-  auto sound = std::make_shared<Sound>(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
-  {
-    std::lock_guard lock(_decodeMutex);
-    _decodeQueue.push_back(sound);
-  }
-  if (!_decoder) _decoder = SDL_CreateThread(&SdlAudioDevice::DecodeOnWorker, "sound-decode", this);
-  _decodeChanged.notify_all();
-  return sound;
+float SdlAudioDevice::SilentLengthOf(const Sound& sound) {
+  std::unique_lock lock(_decodeMutex);
+  _decodeChanged.wait(lock, [&] { return sound.state != Sound::State::Decoding; });
+  if (sound.state == Sound::State::Waiting) return static_cast<float>(SoundLengthSecs(sound.bytes));
+  const double bytesPerSecond = static_cast<double>(_format.frequencyHz) * _format.channels * 2;
+  return static_cast<float>(static_cast<double>(sound.samples.size()) / bytesPerSecond);
 }
 
 // Linear resampling of 16-bit frames: `pitch` times faster, so 1 / pitch as long.
@@ -232,7 +243,13 @@ Mix_Chunk* SdlAudioDevice::Resampled(const Mix_Chunk& chunk, float pitch, std::v
 engine::VoiceId SdlAudioDevice::Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch,
                                      bool loop) {
   auto* clip = dynamic_cast<Sound*>(data.get());
-  if (!clip || pitch <= 0 || !Session() || !clip->Chunk()) return 0;
+  if (!clip || pitch <= 0 || _closing) return 0;
+  if (!Session()) {
+    // No output (yet): silently, for as long as the sound lasts.
+    if (!_timed.Play(_nextId, data, volume, pitch, loop)) return 0;
+    return _nextId++;
+  }
+  if (!clip->Chunk()) return 0;
   Voice voice;
   voice.data = data;
   voice.started = std::chrono::steady_clock::now();
@@ -280,14 +297,19 @@ void SdlAudioDevice::Forget(engine::VoiceId id) {
   _voices.erase(it);
 }
 
-void SdlAudioDevice::Stop(engine::VoiceId id) { Forget(id); }
+void SdlAudioDevice::Stop(engine::VoiceId id) {
+  Forget(id);
+  _timed.Stop(id);
+}
 
 bool SdlAudioDevice::IsPlaying(engine::VoiceId id) const {
+  if (_timed.Has(id)) return _timed.IsPlaying(id);
   const Voice* voice = Find(id);
   return voice && Mix_Playing(voice->channel) != 0;
 }
 
 void SdlAudioDevice::SetVolume(engine::VoiceId id, float volume) {
+  _timed.SetVolume(id, volume);
   if (const Voice* voice = Find(id)) Mix_Volume(voice->channel, MixerVolume(volume));
 }
 
@@ -297,6 +319,7 @@ double SdlAudioDevice::PlayedSecs(const Voice& voice) const {
 }
 
 float SdlAudioDevice::PositionSecs(engine::VoiceId id) const {
+  if (_timed.Has(id)) return _timed.PositionSecs(id);
   const Voice* voice = Find(id);
   if (!voice) return 0;
   const double length = voice->data->LengthSecs();
@@ -306,7 +329,13 @@ float SdlAudioDevice::PositionSecs(engine::VoiceId id) const {
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-  if (paused == _paused || !Session()) return;
+  if (paused == _paused) return;
+  _timed.SetPaused(paused);
+  if (!Session()) {
+    if (paused) _pausedAt = std::chrono::steady_clock::now();
+    _paused = paused;
+    return;
+  }
   const auto now = std::chrono::steady_clock::now();
   if (paused) {
     _pausedAt = now;

@@ -41,13 +41,18 @@ long Tell(void* source) { return static_cast<long>(static_cast<MemoryFile*>(sour
 
 bool IsOgg(std::span<const std::uint8_t> b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
 
+// An OGG Vorbis stream opened over `file`; false when it is none.
+bool OpenVorbis(MemoryFile& file, OggVorbis_File& vorbis) {
+  const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
+  return ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) == 0;
+}
+
 // The whole stream as interleaved 16-bit samples of its own rate and channel count.
 bool DecodeVorbis(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& pcm, SDL_AudioSpec& spec,
                   const std::atomic<bool>* cancelled) {
   MemoryFile file{bytes};
   OggVorbis_File vorbis;
-  const ov_callbacks callbacks{Read, Seek, nullptr, Tell};
-  if (ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) != 0) return false;
+  if (!OpenVorbis(file, vorbis)) return false;
   const vorbis_info* info = ov_info(&vorbis, -1);
   if (!info || info->channels <= 0 || info->rate <= 0) {
     ov_clear(&vorbis);
@@ -108,6 +113,22 @@ bool DecodeSound(std::span<const std::uint8_t> bytes, const SoundFormat& format,
   pcm.resize(pcm.size() / frameBytes * frameBytes);
   samples = std::move(pcm);
   return !samples.empty();
+}
+
+double SoundLengthSecs(std::span<const std::uint8_t> bytes) {
+  if (IsOgg(bytes)) {
+    MemoryFile file{bytes};
+    OggVorbis_File vorbis;
+    if (!OpenVorbis(file, vorbis)) return -1;
+    const double length = ov_time_total(&vorbis, -1);
+    ov_clear(&vorbis);
+    return length >= 0 ? length : -1;
+  }
+  std::vector<std::uint8_t> pcm;
+  SDL_AudioSpec spec{};
+  if (!DecodeWav(bytes, pcm, spec)) return -1;
+  const double bytesPerSecond = static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+  return bytesPerSecond > 0 ? static_cast<double>(pcm.size()) / bytesPerSecond : -1;
 }
 
 }  // namespace backend

@@ -20,5 +20,8 @@ struct SoundFormat {
 // `samples` then is empty.
 bool DecodeSound(std::span<const std::uint8_t> bytes, const SoundFormat& format, std::vector<std::uint8_t>& samples,
                  const std::atomic<bool>* cancelled = nullptr);
+// The length the file gives itself, in seconds, without decoding it (a WAV file is read whole);
+// negative for bytes that are no sound.
+double SoundLengthSecs(std::span<const std::uint8_t> bytes);
 
 }  // namespace backend
