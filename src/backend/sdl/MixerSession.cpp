@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "backend/sdl/WorkerThread.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -102,7 +103,7 @@ void MixerSession::BeginClosing() {
   _closeBegun = true;
   Mix_HaltChannel(-1);
   // An SDL thread, so that SDL frees what it keeps per thread when the close ends.
-  _closing = SDL_CreateThread([](void*) { Mix_CloseAudio(); return 0; }, "audio-close", nullptr);
+  _closing = StartWorker([](void*) { Mix_CloseAudio(); return 0; }, "audio-close", nullptr);
   if (!_closing) Mix_CloseAudio();  // no thread to be had: close here
 }
 

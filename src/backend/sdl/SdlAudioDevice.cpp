@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "backend/sdl/MixerSession.h"
+#include "backend/sdl/WorkerThread.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -69,7 +70,7 @@ class SdlAudioDevice::Sound final : public engine::AudioData {
 SdlAudioDevice::SdlAudioDevice(int voices)
     : _voicesToOpen(voices), _timed([start = std::chrono::steady_clock::now()] { return SecondsSince(start); }) {
   MixerSession::LeaveOutAlsaWithoutDevice();
-  _opening = SDL_CreateThread(&SdlAudioDevice::OpenOnWorker, "audio-open", this);
+  _opening = StartWorker(&SdlAudioDevice::OpenOnWorker, "audio-open", this);
   if (!_opening) OpenOnWorker(this);  // no thread to be had: open here
 }
 
@@ -179,7 +180,7 @@ std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::u
     std::lock_guard lock(_decodeMutex);
     _decodeQueue.push_back(sound);
   }
-  if (!_decoder) _decoder = SDL_CreateThread(&SdlAudioDevice::DecodeOnWorker, "sound-decode", this);
+  if (!_decoder) _decoder = StartWorker(&SdlAudioDevice::DecodeOnWorker, "sound-decode", this);
   _decodeChanged.notify_all();
   return sound;
 }
