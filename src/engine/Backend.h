@@ -26,6 +26,9 @@ class Clock {
   virtual double NowSecs() = 0;  // seconds since the clock was made
   // Called once at the start of every frame (a virtual clock advances here).
   virtual void BeginFrame() {}
+  // Called once at the end of every frame: whether it drew anything (a real clock may slow the
+  // frames down while nothing on screen changes).
+  virtual void EndFrame(bool /*drawn*/) {}
 };
 
 // The window (or its headless stand-in), events and desktop services.

@@ -109,7 +109,9 @@ void Engine::Frame() {
     if (c && c->_started && c->IsActiveAndEnabled()) Safely(c, "LateUpdate", [c] { c->LateUpdate(); });
   }
 
+  const long long drawnBefore = _framesDrawn;
   if (_config.renderEveryFrame) Render();
+  if (_backend.clock) _backend.clock->EndFrame(_framesDrawn != drawnBefore);
   _sequences.ResumeEndOfFrame();
   ProcessDestroys();
   ProcessSceneLoad();
