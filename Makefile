@@ -8,7 +8,11 @@ JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 PREFIX  ?=
 
-.PHONY: all setup configure build content run test test-sanitize bench install package clean
+WEB     ?= build-web
+# Debian's Emscripten finds its JavaScript tools (acorn) among Debian's Node.js modules.
+EMSDK_ENV = NODE_PATH=/usr/share/nodejs
+
+.PHONY: all setup configure build content run test test-sanitize bench install package web test-web clean
 
 all: build
 
@@ -23,7 +27,6 @@ build: configure
 
 content: setup
 	@bash tools/content/build.sh $(CONTENT)
-	@for f in products links; do [ ! -f assets/$$f.json ] || install -m 644 -C assets/$$f.json $(CONTENT)/$$f.json; done
 
 run: build content
 	$(BUILD)/tavimo --assets $(CONTENT)
@@ -51,5 +54,18 @@ package: build content
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do [ -x "$$b" ] && "$$b"; done
 
+# The browser page in $(WEB)/page (Emscripten, no network): serve that folder over http(s).
+web: build content
+	@$(BUILD)/tools/web/tavimo-web-content $(CONTENT) > $(BUILD)/web-content.txt 2> $(BUILD)/web-content.log \
+		|| (cat $(BUILD)/web-content.log; exit 1)
+	@mkdir -p $(WEB) && $(EMSDK_ENV) emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DTAVIMO_CONTENT_DIR=$(abspath $(CONTENT)) -DTAVIMO_WEB_CONTENT_LIST=$(abspath $(BUILD))/web-content.txt \
+		> $(WEB)/configure.log 2>&1 || (cat $(WEB)/configure.log; exit 1)
+	@$(EMSDK_ENV) cmake --build $(WEB) -j $(JOBS)
+
+# The page in Chromium (tests/web): play it by touch and mouse, portrait and landscape.
+test-web: web
+	@bash tests/web/run.sh $(WEB)/page
+
 clean:
-	rm -rf $(BUILD) build-sanitize
+	rm -rf $(BUILD) build-sanitize $(WEB)

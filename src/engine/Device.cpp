@@ -38,6 +38,14 @@ constexpr std::array<LanguageInfo, 27> LANGUAGES{{
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
+// "ru_RU.UTF-8", "pt-BR", "be": the language is the part before '_', '-', '.' or '@'.
+std::string LanguageCode(std::string_view locale) { return ToLower(locale.substr(0, locale.find_first_of("_-.@"))); }
+
+bool IsPlainLocale(std::string_view locale) {
+  const std::string code = LanguageCode(locale);
+  return code == "c" || code == "posix";
+}
+
 }  // namespace
 
 std::string_view Device::LanguageName(SystemLanguage language) {
@@ -50,22 +58,36 @@ SystemLanguage Device::ParseLanguage(std::string_view localeOrName) {
   std::string_view text = Trim(localeOrName);
   for (const auto& info : LANGUAGES)
     if (!info.code.empty() && EqualsIgnoreCase(text, info.name)) return info.language;
-  // "ru_RU.UTF-8", "pt-BR", "be": the language is the part before '_', '-', '.' or '@'.
-  const size_t end = text.find_first_of("_-.@");
-  const std::string code = ToLower(text.substr(0, end));
-  if (code == "c" || code == "posix") return SystemLanguage::English;
+  if (IsPlainLocale(text)) return SystemLanguage::English;
+  const std::string code = LanguageCode(text);
   if (code == "nn" || code == "no") return SystemLanguage::Norwegian;
   for (const auto& info : LANGUAGES)
     if (!info.code.empty() && code == info.code) return info.language;
   return SystemLanguage::Unknown;
 }
 
-SystemLanguage Device::LanguageFromEnvironment() {
+std::vector<SystemLanguage> Device::LanguagesFromEnvironment() {
+  std::string_view locale;
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(variable);
-    if (value && *value) return ParseLanguage(value);
+    if (value && *value) {
+      locale = value;
+      break;
+    }
   }
-  return SystemLanguage::English;
+  if (locale.empty()) return {SystemLanguage::English};
+  const char* priority = std::getenv("LANGUAGE");
+  std::vector<SystemLanguage> languages;
+  if (priority && !IsPlainLocale(locale)) {
+    for (std::string_view rest = priority; !rest.empty();) {
+      const size_t colon = rest.find(':');
+      const std::string_view entry = Trim(rest.substr(0, colon));
+      if (!entry.empty()) languages.push_back(ParseLanguage(entry));
+      rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    }
+  }
+  if (languages.empty()) languages.push_back(ParseLanguage(locale));
+  return languages;
 }
 
 SystemLanguage Device::GetSystemLanguage() { return Engine::Current().GetDeviceSettings().language; }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,8 +26,11 @@ class Device {
   static std::string_view LanguageName(SystemLanguage language);
   // Parses a locale ("ru_RU.UTF-8", "be", "pt-BR", "C") or a language name ("Russian").
   static SystemLanguage ParseLanguage(std::string_view localeOrName);
-  // From LC_ALL, LC_MESSAGES, LANG, in that order (the first one set and not empty).
-  static SystemLanguage LanguageFromEnvironment();
+  // The user's languages by priority, read as gettext reads them: the entries of LANGUAGE
+  // ("de:en"), unless the locale (the first of LC_ALL, LC_MESSAGES, LANG that is set and not
+  // empty) is C or POSIX or none is set; else the locale's language, English without one.
+  // Never empty; an entry that names no known language is Unknown.
+  static std::vector<SystemLanguage> LanguagesFromEnvironment();
 
   // ---- the running engine's device ----
   static SystemLanguage GetSystemLanguage();

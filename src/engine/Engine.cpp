@@ -39,8 +39,8 @@ Engine::~Engine() {
   }
   // Both the last write and the close (which copies the log into the database) wait on the disk;
   // the backend's teardown waits on others (the window system, the sound output's thread).
-  if (_prefs->Persistent()) {
-    _closingPrefs = std::jthread([prefs = std::move(_prefs)] { prefs->Flush(); });
+  if (_prefs->Persistent() && HAS_THREADS) {
+    _closingPrefs = JoiningThread([prefs = std::move(_prefs)] { prefs->Flush(); });
   } else {
     _prefs->Flush();
   }

@@ -14,7 +14,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -22,6 +21,7 @@
 #include "engine/FrameRecording.h"
 #include "engine/Input.h"
 #include "engine/Lifetime.h"
+#include "engine/Portability.h"
 #include "engine/Random.h"
 #include "engine/Renderable.h"
 #include "engine/Scene.h"
@@ -185,7 +185,7 @@ class Engine {
 
   // The preferences' last write and close at the end, on a thread of its own: joined last, after
   // the backend has gone meanwhile.
-  std::jthread _closingPrefs;
+  JoiningThread _closingPrefs;
   Backend _backend;
   EngineConfig _config;
   TimeState _time;

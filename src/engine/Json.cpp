@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/Portability.h"
 #include "engine/Text.h"
 
 namespace engine {
@@ -235,7 +236,7 @@ void WriteValue(const JsonValue& v, std::string& out) {
     case JsonValue::Type::Bool: out += v.AsBool() ? "true" : "false"; break;
     case JsonValue::Type::Number: {
       char buffer[32];
-      auto [p, ec] = std::to_chars(buffer, buffer + sizeof buffer, v.AsNumber());
+      auto [p, ec] = FormatNumber(buffer, buffer + sizeof buffer, v.AsNumber());
       out.append(buffer, ec == std::errc() ? p : buffer);
       break;
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Typed key-value preferences (32-bit whole numbers, 32-bit reals, texts) kept in a SQLite
-// database in the user's data directory. Reads come from memory; writes are kept in memory until
-// Flush, which writes them in one transaction, so a crash or power cut never loses a flushed
-// value.
+// database in the user's data directory (PreferenceDatabase.cpp; the browser build keeps them in
+// the page's local storage instead, src/backend/web/). Reads come from memory; writes are kept in
+// memory until Flush, which writes them in one transaction, so a crash or power cut never loses a
+// flushed value.
 //
 // Only a file that is not a database, or a damaged one, is moved aside (reported) and replaced
 // by a fresh database holding what could still be read from it. Any other failure to open it

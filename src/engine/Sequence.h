@@ -16,11 +16,12 @@
 // when its object is deactivated, or by StopSequence/StopAllSequences; its coroutine frame is
 // then destroyed, so the destructors of its locals (scope guards) run. An exception thrown out
 // of a sequence is logged and ends that sequence.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/Portability.h"
 
 namespace engine {
 
@@ -30,17 +31,17 @@ using SequenceId = std::uint64_t;
 class Sequence {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = CoroutineHandle<promise_type>;
 
   struct promise_type {
     SequenceRunner* runner = nullptr;
-    std::coroutine_handle<> parent;
+    CoroutineHandle<> parent;
 
     Sequence get_return_object() { return Sequence(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(Handle self) noexcept;
+      CoroutineHandle<> await_suspend(Handle self) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -59,7 +60,7 @@ class Sequence {
 
   // Awaiting a nested sequence runs it to its end.
   bool await_ready() const noexcept { return !_handle || _handle.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  CoroutineHandle<> await_suspend(Handle parent) noexcept;
   void await_resume() const noexcept {}
 
  private:

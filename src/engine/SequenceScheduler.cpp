@@ -43,21 +43,21 @@ Sequence::~Sequence() {
   if (_handle) std::exchange(_handle, {}).destroy();
 }
 
-std::coroutine_handle<> Sequence::await_suspend(Handle parent) noexcept {
+CoroutineHandle<> Sequence::await_suspend(Handle parent) noexcept {
   _handle.promise().runner = parent.promise().runner;
   _handle.promise().parent = parent;
   RunnerOf(parent).leaf = _handle;
   return _handle;
 }
 
-std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
+CoroutineHandle<> Sequence::promise_type::FinalAwaiter::await_suspend(Handle self) noexcept {
   promise_type& p = self.promise();
   if (p.runner && !p.runner->failed && !p.runner->stopRequested && p.parent) {
     p.runner->leaf = p.parent;
     return p.parent;
   }
   if (p.runner) p.runner->finished = true;
-  return std::noop_coroutine();
+  return noop_coroutine();
 }
 
 void Sequence::promise_type::unhandled_exception() {

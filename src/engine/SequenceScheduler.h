@@ -2,7 +2,6 @@
 // Owns the running timed sequences of all components and resumes each when its wait is over.
 // The engine drives it twice a frame: after Update (frames, seconds, conditions) and after
 // rendering (end-of-frame waits).
-#include <coroutine>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -19,7 +18,7 @@ struct SequenceRunner {
   Sequence root;
   Component* owner = nullptr;
   SequenceId id = 0;
-  std::coroutine_handle<> leaf;  // the innermost suspended coroutine
+  CoroutineHandle<> leaf;  // the innermost suspended coroutine
   Wait wait = Wait::None;
   int resumeFrame = 0;
   double resumeAt = 0;

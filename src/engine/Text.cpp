@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "engine/Portability.h"
+
 namespace engine {
 
 std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args) {
@@ -190,7 +192,7 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 
 std::string FloatToString(float value) {
   char buffer[32];
-  auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [ptr, ec] = FormatNumber(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, ptr) : std::string("NaN");
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Portability.h"
 #include "engine/PrivateFiles.h"
 #include "engine/Time.h"
 
@@ -19,7 +20,7 @@ namespace {
 std::string RealText(double d) {
   if (!std::isfinite(d)) return "null";  // JSON has no infinities
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
+  auto [end, ec] = engine::FormatNumber(buffer, buffer + sizeof buffer, d);
   return ec == std::errc{} ? std::string(buffer, end) : std::string("null");
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/Json.h"
 #include "engine/Log.h"
+#include "engine/Portability.h"
 #include "engine/PrivateFiles.h"
 #include "engine/RealTimeWork.h"
 #include "engine/Text.h"
@@ -38,7 +39,7 @@ std::string NumberText(double d) {
   if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18)
     return std::to_string(static_cast<std::int64_t>(d));
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
+  auto [end, ec] = engine::FormatNumber(buffer, buffer + sizeof buffer, d);
   return ec == std::errc{} ? std::string(buffer, end) : std::string("nan");
 }
 
@@ -268,6 +269,13 @@ RemoteConfigService::FetchInfo RemoteConfigService::Info() const {
 }
 
 void RemoteConfigService::FetchAsync(double maxCacheAgeSecs, Completion onComplete) {
+  if constexpr (!engine::HAS_THREADS) {
+    // No worker to fetch on (a browser page without threads): the fetch fails at once, on this
+    // thread, and the cached and default values stay.
+    Finish(FetchStatus::Failure, FailureReason::Error, "no worker thread to fetch on");
+    if (onComplete) onComplete(Outcome::Faulted);
+    return;
+  }
   std::lock_guard lock(_mutex);
   // Besides the transfer's own timeout: opening the library, looking up the name.
   constexpr double SETUP_SECS = 5;

@@ -1,9 +1,10 @@
 """The layers of src/ may include only the layers below them.
 
     app -> toolkit, canvas, services -> engine;   backend/sdl -> engine;   backend/headless -> backend/sdl
-    (the headless backend draws with the same software path), engine.
+    (the headless backend draws with the same software path), engine;   backend/web -> engine.
 
-Only the executable's main.cpp sees the backends, and nothing above src/backend/ includes SDL.
+Only the executables' main.cpp (desktop) and web_main.cpp (browser) see the backends, and nothing
+above src/backend/ includes SDL.
 """
 import pathlib
 import re
@@ -11,7 +12,7 @@ import tempfile
 import unittest
 
 SRC = pathlib.Path(__file__).resolve().parents[2] / "src"
-PROJECT_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include\s+"([a-z_]+(?:/(?:sdl|headless))?)/', re.M)
+PROJECT_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include\s+"([a-z_]+(?:/(?:sdl|headless|web))?)/', re.M)
 SDL_INCLUDE = re.compile(r'^[ \t]*#[ \t]*include\s+[<"]SDL', re.M)
 
 # layer folder -> the layer folders its files may include
@@ -22,9 +23,10 @@ ALLOWED = {
     "services": {"services", "engine"},
     "backend/sdl": {"backend/sdl", "engine"},
     "backend/headless": {"backend/headless", "backend/sdl", "engine"},
+    "backend/web": {"backend/web", "engine"},
     "app": {"app", "toolkit", "canvas", "services", "engine"},
 }
-MAIN = pathlib.Path("app") / "main.cpp"
+MAINS = {pathlib.Path("app") / "main.cpp", pathlib.Path("app") / "web_main.cpp"}
 
 
 def layer_of(relative):
@@ -44,7 +46,7 @@ def violations(src):
     found = []
     for path in sorted(src.rglob("*")):
         relative = path.relative_to(src)
-        if path.suffix not in (".h", ".cpp") or relative == MAIN:
+        if path.suffix not in (".h", ".cpp") or relative in MAINS:
             continue
         layer = layer_of(relative)
         if layer is None:
@@ -73,6 +75,8 @@ class LayerIncludes(unittest.TestCase):
             "services/Backend.cpp": '#include "backend/sdl/SdlBackend.h"\n',
             "backend/headless/Soft.cpp": '#include "backend/sdl/SdlRenderer.h"\n',
             "backend/sdl/Up.cpp": '#include "backend/headless/Script.h"\n',
+            "backend/web/Desktop.cpp": '#include "backend/sdl/Desktop.h"\n',
+            "app/web_main.cpp": '#include "backend/web/WebBackend.h"\n',
             "app/main.cpp": '#include "backend/sdl/SdlBackend.h"\n',
             "misc/Stray.h": "",
         }
@@ -83,6 +87,7 @@ class LayerIncludes(unittest.TestCase):
                 (root / name).write_text(text, encoding="utf-8")
             self.assertEqual(violations(root), [
                 "backend/sdl/Up.cpp:1: backend/sdl includes backend/headless",
+                "backend/web/Desktop.cpp:1: backend/web includes backend/sdl",
                 "engine/Up.cpp:3: engine includes app",
                 "misc/Stray.h: not in a layer folder",
                 "services/Backend.cpp:1: services includes backend/sdl",

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # `cmake --install` of the build folder $1 into a temporary root with the prefix /usr: the tree
-# holds the program, the content with its credits, the desktop entry, the icons, the metainfo
-# (valid) and the manual page, and the installed program runs from it.
+# holds the program, the content with its credits, the copyright file, the desktop entry, the
+# icons, the metainfo (valid, naming every licence of the content and a release of this version)
+# and the manual page, and the installed program runs from it.
 set -euo pipefail
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -17,6 +18,7 @@ expected=(
   usr/share/tavimo/MyLocalizationData_Tavimo
   usr/share/tavimo/Atlases
   usr/share/tavimo/CREDITS.md
+  usr/share/doc/tavimo/copyright
   usr/share/applications/com.quandrel.Tavimo.desktop
   usr/share/metainfo/com.quandrel.Tavimo.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/com.quandrel.Tavimo.svg
@@ -33,6 +35,15 @@ done
 [ -x "$root/usr/bin/tavimo" ] || { echo "FAIL: usr/bin/tavimo is not executable" >&2; status=1; }
 grep -qx 'Exec=tavimo' "$root/usr/share/applications/com.quandrel.Tavimo.desktop" ||
   { echo "FAIL: the desktop entry does not start tavimo" >&2; status=1; }
+metainfo="$root/usr/share/metainfo/com.quandrel.Tavimo.metainfo.xml"
 appstreamcli validate-tree --no-net "$root" || { echo "FAIL: the metainfo does not validate" >&2; status=1; }
+# The metainfo's licence expression names every licence of the program and its content.
+declared="$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo" | sed 's/ AND /\n/g' | sort)"
+present="$(ls "$root/usr/share/tavimo/Licenses" | sed 's/\.txt$//' | sort)"
+[ "$declared" = "$present" ] ||
+  { echo "FAIL: the metainfo's project_license names $(echo $declared), the tree's licences are $(echo $present)" >&2; status=1; }
+newest="$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)"
+[ "tavimo $newest" = "$("$root/usr/bin/tavimo" --version)" ] ||
+  { echo "FAIL: the metainfo's newest release is $newest, the program is $("$root/usr/bin/tavimo" --version)" >&2; status=1; }
 run_installed "$root" || status=1
 exit $status

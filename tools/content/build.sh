@@ -29,7 +29,6 @@ need "$PY" python3
 need rsvg-convert librsvg2-bin
 need espeak-ng espeak-ng
 need sox sox
-need npm npm
 need_file /usr/share/tuxpaint/stamps/animals tuxpaint-stamps-default
 need_file /usr/share/gcompris-qt/rcc/explore_farm_animals.rcc gcompris-qt-data
 need_file /usr/share/qabcs/abcs/all/noises qabcs-data
@@ -37,10 +36,11 @@ need_file /usr/share/doc/qabcs-data/copyright qabcs-data
 need_file /usr/share/fonts/truetype/andika/Andika-Bold.ttf fonts-sil-andika
 need_file /usr/share/fonts/truetype/andika/Andika-Regular.ttf fonts-sil-andika
 "$PY" -c 'import PIL' 2>/dev/null || { echo "content: missing PIL for $PY (install Debian package python3-pil)" >&2; exit 1; }
+"$PY" -c 'import debian.copyright' 2>/dev/null || { echo "content: missing debian.copyright for $PY (install Debian package python3-debian)" >&2; exit 1; }
 sox -h 2>/dev/null | grep -q 'AUDIO FILE FORMATS:.* vorbis' || { echo "content: missing sox Ogg Vorbis support (install Debian package libsox-fmt-base)" >&2; exit 1; }
 
 inputs_hash() {
-    (cd "$REPO" && find tools/content assets/localization assets/art -type f \
+    (cd "$REPO" && find tools/content assets/localization assets/art assets/products.json assets/links.json -type f \
         -not -path 'tools/content/node_modules/*' -not -name '*.pyc' -print0 \
         | LC_ALL=C sort -z | xargs -0 sha256sum) | sha256sum | cut -d' ' -f1
 }
@@ -51,12 +51,6 @@ if [ -f "$STAMP" ] && [ "$(cat "$STAMP")" = "$HASH" ]; then
     exit 0
 fi
 rm -f "$STAMP"
-
-LOCK_HASH="$(sha256sum "$HERE/package-lock.json" | cut -d' ' -f1)"
-if [ ! -f "$HERE/node_modules/.lock-hash" ] || [ "$(cat "$HERE/node_modules/.lock-hash")" != "$LOCK_HASH" ]; then
-    (cd "$HERE" && npm ci --no-audit --no-fund --loglevel=error)
-    echo "$LOCK_HASH" > "$HERE/node_modules/.lock-hash"
-fi
 
 mkdir -p "$OUT"
 (cd "$HERE" && PYTHONDONTWRITEBYTECODE=1 "$PY" -m contentlib.build "$OUT")

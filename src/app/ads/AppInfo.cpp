@@ -402,7 +402,7 @@ void AppInfo::CreateCrossPromoIdsList() {
   list.clear();
   const int current = static_cast<int>(gCurrentId);
   auto add = [&list](std::initializer_list<int> ids) {
-    for (const int id : ids) AddCrossPromoId(list, static_cast<ID>(id));
+    for (const int productId : ids) AddCrossPromoId(list, static_cast<ID>(productId));
   };
   if (current >= 0 && current <= 5) {
     add({1, 2, 4});

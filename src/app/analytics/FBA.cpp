@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/Portability.h"
 #include "engine/Text.h"
 
 namespace app {
@@ -20,7 +21,7 @@ std::unique_ptr<services::AnalyticsService>& ServiceSlot() {
 
 std::string RealText(double value) {
   char buffer[32];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, ec] = engine::FormatNumber(buffer, buffer + sizeof buffer, value);
   return ec == std::errc{} ? std::string(buffer, end) : std::string();
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "app/localization/MyLang.h"
 #include "app/navigation/Levels.h"
 
 namespace app {
@@ -126,7 +127,7 @@ LaunchDefaults LaunchDefaults::FromEnvironment(const std::filesystem::path& exec
   defaults.assetsDir = programDir / "content";
   if (!std::filesystem::is_directory(defaults.assetsDir, error))
     defaults.assetsDir = (programDir / TAVIMO_INSTALLED_CONTENT).lexically_normal();
-  defaults.language = engine::Device::LanguageFromEnvironment();
+  defaults.language = MyLang::FirstSupportedLanguage(engine::Device::LanguagesFromEnvironment());
   return defaults;
 }
 
@@ -206,7 +207,7 @@ Options:
   --assets DIR            the resource tree (default: the folder "content" beside the program,
                           else the installed share/tavimo)
   --system-language CODE  the device language, as a locale or a code: ru, be_BY.UTF-8, German
-                          (default: from LC_ALL, LC_MESSAGES or LANG)
+                          (default: from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)
   --size WxH              window or screen size in pixels (default: the window's size
                           of the last run, else 1280x720)
   --fullscreen            starts in fullscreen (F11 switches it on and off; the window

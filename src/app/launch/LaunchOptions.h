@@ -18,7 +18,7 @@ namespace app {
 struct LaunchDefaults {
   std::filesystem::path dataDir;    // $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo
   std::filesystem::path assetsDir;  // the folder "content" beside the executable, else share/tavimo
-  engine::SystemLanguage language = engine::SystemLanguage::English;  // LC_ALL, LC_MESSAGES, LANG
+  engine::SystemLanguage language = engine::SystemLanguage::English;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
 
   static LaunchDefaults FromEnvironment(const std::filesystem::path& executable);
 };

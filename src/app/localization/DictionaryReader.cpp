@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/Portability.h"
 #include "engine/Text.h"
 #include "engine/TextAsset.h"
 
@@ -101,7 +102,7 @@ std::optional<float> DictionaryReader::ParseInvariantFloat(std::string_view text
   }
   if (i != text.size()) return std::nullopt;
   float value = 0;
-  const auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+  const auto [end, ec] = engine::ParseNumber(clean.data(), clean.data() + clean.size(), value);
   if (ec != std::errc() || end != clean.data() + clean.size()) return std::nullopt;
   return value;
 }

@@ -67,6 +67,12 @@ LangCode MyLang::SystemLanguageToLangCode(engine::SystemLanguage language) {
   }
 }
 
+engine::SystemLanguage MyLang::FirstSupportedLanguage(const std::vector<engine::SystemLanguage>& byPriority) {
+  for (const engine::SystemLanguage language : byPriority)
+    if (language == engine::SystemLanguage::English || SystemLanguageToLangCode(language) != LangCode::EN) return language;
+  return byPriority.empty() ? engine::SystemLanguage::English : byPriority.front();
+}
+
 LangCode MyLang::StringToLangCode(std::string_view name) { return MyLocalization::StringToLangCode(name); }
 
 std::string MyLang::Get(std::string_view name) { return Get(name, LangSection::UI); }

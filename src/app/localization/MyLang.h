@@ -4,6 +4,7 @@
 // listeners, and the entry point of every localized text (a missing text is "#" + key + "#").
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Event.h"
 #include "app/localization/LangCode.h"
@@ -28,6 +29,9 @@ class MyLang {
   static engine::SystemLanguage GetSystemLanguage();
   static LangCode GetSystemLangCode();
   static LangCode SystemLanguageToLangCode(engine::SystemLanguage language);
+  // The device's language out of the user's languages by priority: the first that the app
+  // has (English or one that SystemLanguageToLangCode maps), else the first.
+  static engine::SystemLanguage FirstSupportedLanguage(const std::vector<engine::SystemLanguage>& byPriority);
   static LangCode StringToLangCode(std::string_view name);
 
   static std::string Get(std::string_view name);

@@ -6,8 +6,6 @@
 
 #include "backend/headless/HeadlessPlatform.h"
 #include "backend/headless/Screenshot.h"
-#include "engine/BoxCollider.h"
-#include "engine/Camera.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -18,14 +16,6 @@ namespace {
 
 constexpr int POINTER = 0;  // scripted pointers act as the mouse, finger 0
 constexpr double TIME_EPSILON = 1e-9;
-
-// The camera drawn last among those that show `layer` (an overlay's camera above the scene's).
-const engine::Camera* CameraFor(engine::Engine& engine, int layer) {
-  const engine::Camera* best = nullptr;
-  for (const engine::Camera* camera : engine.Cameras())
-    if ((camera->cullingMask & (1u << layer)) && (!best || camera->depth >= best->depth)) best = camera;
-  return best;
-}
 
 }  // namespace
 
@@ -62,30 +52,9 @@ std::optional<engine::Vector2> ScriptRunner::Resolve(const ScriptCommand& comman
     _exitCode = NO_SUCH_OBJECT;
     return std::nullopt;
   };
-  if (const auto* target = object ? object->GetComponent<engine::TapTarget>() : nullptr) {
-    if (const auto point = target->TapPointPx()) return point;
-    return fail(command.target.name + " is not on screen");
-  }
   if (!object) return fail("no object named " + command.target.name);
-  const engine::Camera* camera = CameraFor(_engine, object->Layer());
-  if (!camera) return fail(command.target.name + " is not on screen");
-  // The middle of the part of the tap area (or of the object's point) that is on screen.
-  const auto* collider = object->GetComponent<engine::BoxCollider>();
-  const engine::Vector3 c = collider ? collider->center : engine::Vector3{0, 0, 0};
-  const engine::Vector3 h = collider ? collider->size * 0.5f : engine::Vector3{0, 0, 0};
-  const engine::Vector2 screenPx = _platform.ScreenSizePx();
-  constexpr float FAR = std::numeric_limits<float>::max();
-  engine::Vector2 low{FAR, FAR}, high{-FAR, -FAR};
-  for (const float dx : {-h.x, h.x})
-    for (const float dy : {-h.y, h.y}) {
-      const engine::Vector3 p = camera->WorldToScreenPoint(object->GetTransform().TransformPoint({c.x + dx, c.y + dy, c.z}));
-      low = {std::min(low.x, p.x), std::min(low.y, p.y)};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y)};
-    }
-  low = {std::max(low.x, 0.0f), std::max(low.y, 0.0f)};
-  high = {std::min(high.x, screenPx.x), std::min(high.y, screenPx.y)};
-  if (low.x > high.x || low.y > high.y) return fail(command.target.name + " is not on screen");
-  return (low + high) * 0.5f;
+  if (const auto point = engine::TapPointOf(_engine, *object)) return point;
+  return fail(command.target.name + " is not on screen");
 }
 
 bool ScriptRunner::WaitSecs(double seconds) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "app/localization/MyLang.h"
 #include "app/localization/MyLocalization.h"
 #include "engine/Engine.h"
@@ -36,6 +38,22 @@ TEST(MyLang, TheFirstStartTakesTheDeviceLanguageAndStoresItWithoutAnEvent) {
     EXPECT_EQ(MyLang::CurrentLanguage(), c.expected);
     EXPECT_EQ(core.GetEngine().Prefs().GetString("Language"), app::LangCodeName(c.expected));
     EXPECT_FALSE(log.Contains("* MyLang, Language Changed: "));
+  }
+}
+
+TEST(MyLang, TheDeviceLanguageIsTheFirstOfTheUsersLanguagesThatTheAppHas) {
+  using L = SystemLanguage;
+  struct Case {
+    std::vector<L> byPriority;
+    L expected;
+  };
+  for (const Case& c : {Case{{L::Portuguese, L::German, L::English}, L::German},
+                        Case{{L::Belarusian, L::German}, L::Belarusian},
+                        Case{{L::English, L::Russian}, L::English},
+                        Case{{L::Unknown, L::Japanese, L::Polish}, L::Polish},
+                        Case{{L::Japanese, L::Italian}, L::Japanese},  // none: the first, which maps to EN
+                        Case{{}, L::English}}) {
+    EXPECT_EQ(MyLang::FirstSupportedLanguage(c.byPriority), c.expected);
   }
 }
 

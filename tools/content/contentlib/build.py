@@ -8,10 +8,15 @@ import shutil
 import sys
 
 from . import centers, checks, emoji, licences, locdata, plan
-from .common import (ANDIKA_DIR, HashFile, HashText, LOC_DIR, TOOL_DIR, LoadCards, PublishModes, WriteAtomic)
-from .credits import CreditsText, Licences
+from .common import (ANDIKA_DIR, ASSETS_DIR, HashFile, HashText, LOC_DIR, TOOL_DIR, LoadCards, PublishModes, WriteAtomic)
+from .credits import CopyrightText, CreditsText, Licences
 
 MANIFEST = ".content-manifest.json"
+# The product configuration the app reads beside its content (catalogue, links).
+PRODUCT_CONFIG = ("products.json", "links.json")
+# The machine-readable copyright file of the program and its content (installed as
+# share/doc/tavimo/copyright, not with the tree).
+COPYRIGHT = "copyright"
 
 
 def _CodeHash():
@@ -95,7 +100,11 @@ def Main(out_dir):
                 "".join(f"{k} = {v:.4f}\n" for k, v in sorted(aspects.items())))
     WriteAtomic(os.path.join(out_dir, "CREDITS.md"), CreditsText(cards_data, emoji_info, missing))
     licences.WriteAll(out_dir, Licences(cards_data, emoji_info))
+    WriteAtomic(os.path.join(out_dir, COPYRIGHT),
+                CopyrightText(cards_data, emoji_info, licences.FontHolders(), licences.Text))
     _CopyTree(LOC_DIR, os.path.join(out_dir, "MyLocalizationData_Tavimo"))
+    for config in PRODUCT_CONFIG:
+        _CopyFile(os.path.join(ASSETS_DIR, config), os.path.join(out_dir, config))
     for font in ("Andika-Regular.ttf", "Andika-Bold.ttf"):
         _CopyFile(os.path.join(ANDIKA_DIR, font), os.path.join(out_dir, "Fonts", font))
     PublishModes(out_dir)

@@ -1,13 +1,15 @@
 """Consistency checks between the card mapping, the localization data and the texts.
 
 They keep a parent from ever seeing a wrong or unnamed card: a card without a
-picture must be hidden ("#") in every language, and a shown card must have its
-name, its question and its sources.
+picture must be hidden ("#") in every language, a shown card must have its
+name, its question and its sources, and a card of an animal set its whole animal.
 """
 import os
 
-from . import emoji, licences, locdata, rcc, sounds
+from . import bodies, emoji, licences, locdata, rcc, sounds
 from .common import ART_DIR, LANGS
+
+REFRESH = "refresh-emoji.sh takes it from the set's package"
 
 
 def CheckAll(cards_data, loc, questions, phrases):
@@ -32,6 +34,8 @@ def CheckAll(cards_data, loc, questions, phrases):
                 continue
             if hidden:
                 problems.append(f"{where}: has a picture but is hidden in {hidden}")
+            if s.get("questions"):
+                problems += bodies.Problems(where, card)
             if s.get("questions") and not card.get("demo"):
                 if ("sound" in card) == ("noSound" in card):
                     problems.append(f"{where}: needs either an animal sound or a noSound reason, not {'both' if 'sound' in card else 'neither'}")
@@ -56,12 +60,12 @@ def CheckAll(cards_data, loc, questions, phrases):
 def _CheckSources(where, item):
     problems = []
     if "emoji" in item and not emoji.Exists(item["emoji"]):
-        problems.append(f"{where}: emoji {item['emoji']!r} is not in the set")
+        problems.append(f"{where}: emoji {item['emoji']!r} is not in the kept set ({REFRESH})")
     if "art" in item and not os.path.exists(os.path.join(ART_DIR, item["art"] + ".svg")):
         problems.append(f"{where}: art {item['art']!r} is missing")
     for emoji_name in item.get("drawnAfter", []):
         if not emoji.Exists(emoji_name):
-            problems.append(f"{where}: drawn after {emoji_name!r}, which is not in the emoji set")
+            problems.append(f"{where}: drawn after {emoji_name!r}, which is not in the kept emoji set ({REFRESH})")
     if "art" in item and item["art"].startswith("animals/") and not item.get("drawnAfter"):
         problems.append(f"{where}: a drawn animal must name the emoji it is drawn after (drawnAfter)")
     if "sound" in item:

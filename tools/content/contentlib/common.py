@@ -7,9 +7,9 @@ import tempfile
 
 TOOL_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 REPO_DIR = os.path.dirname(os.path.dirname(TOOL_DIR))
-ART_DIR = os.path.join(REPO_DIR, "assets", "art")
-LOC_DIR = os.path.join(REPO_DIR, "assets", "localization", "Tavimo")
-EMOJI_PACKAGE_DIR = os.path.join(TOOL_DIR, "node_modules", "@iconify-json", "fluent-emoji")
+ASSETS_DIR = os.path.join(REPO_DIR, "assets")
+ART_DIR = os.path.join(ASSETS_DIR, "art")
+LOC_DIR = os.path.join(ASSETS_DIR, "localization", "Tavimo")
 TUXPAINT_STAMPS_DIR = "/usr/share/tuxpaint/stamps"
 ANDIKA_DIR = "/usr/share/fonts/truetype/andika"
 

@@ -1,128 +1,61 @@
-"""Access to the colour emoji set: one standalone SVG document per icon.
+"""The colour emoji set the pictures are composed from.
 
-The set is one large JSON file (about 100 MB). A build reads an index of it instead: the
-name, byte offset and length of every icon, with the aliases and the default size. The index
-is kept beside the package and is made again whenever the file's identity (inode, size,
-modification and change times) differs from the one it was made from, so a changed set is
-always read afresh; an icon's body is read from its own span of the file."""
+The set's npm package is one 100 MB JSON file of about 3000 icons; the build uses a hundred
+of them. Those are kept in `emoji/` (SET_DIR) in the package's own format (`icons.json`),
+with the package's `package.json`, `info.json` and licence, so that a build needs no network
+and no npm. `refresh-emoji.sh` takes them again from the package: `Refresh` keeps every icon
+that `cards.json` names (`UsedNames`), with the aliases that lead to them."""
+import functools
 import json
 import os
 import re
+import shutil
 
-from .common import EMOJI_PACKAGE_DIR, WriteAtomic
+from .common import TOOL_DIR, HashText, LoadJson, WriteAtomic
 
-ICONS_PATH = os.path.join(EMOJI_PACKAGE_DIR, "icons.json")
-# In node_modules/, which `npm ci` replaces as a whole; never committed.
-INDEX_PATH = os.path.join(os.path.dirname(os.path.dirname(EMOJI_PACKAGE_DIR)), ".emoji-index.json")
-_INDEX_FORMAT = 1
-
-_index = None
-
-
-def _Identity(path):
-    st = os.stat(path)
-    return [_INDEX_FORMAT, st.st_ino, st.st_size, st.st_mtime_ns, st.st_ctime_ns]
+SET_DIR = os.path.join(TOOL_DIR, "emoji")
+ICONS_PATH = os.path.join(SET_DIR, "icons.json")
+# Where each value of cards.json that names an icon of the set is.
+_NAME_KEYS = ("emoji", "badge")
+_NAME_LIST_KEYS = ("drawnAfter",)
 
 
-def _Spans(text, pos, decoder, inner=None):
-    """The members of the JSON object at pos, [(key, value start, value end, members)], and
-    the object's end; the value of the key `inner` is walked too (its members), not decoded."""
-    def Skip(p):
-        return json.decoder.WHITESPACE.match(text, p).end()
-
-    def Expect(p, c):
-        if text[p] != c:
-            raise ValueError(f"{ICONS_PATH}: {c!r} expected at byte {p}")
-
-    spans = []
-    Expect(pos, "{")
-    pos = Skip(pos + 1)
-    if text[pos] == "}":
-        return spans, pos + 1
-    while True:
-        Expect(pos, '"')
-        key, pos = json.decoder.scanstring(text, pos + 1)
-        pos = Skip(pos)
-        Expect(pos, ":")
-        start = Skip(pos + 1)
-        if key == inner:
-            members, end = _Spans(text, start, decoder)
-        else:
-            members, end = None, decoder.raw_decode(text, start)[1]
-        spans.append((key, start, end, members))
-        pos = Skip(end)
-        if text[pos] == "}":
-            return spans, pos + 1
-        Expect(pos, ",")
-        pos = Skip(pos + 1)
+@functools.lru_cache(maxsize=None)
+def _Set(path):
+    return LoadJson(path)
 
 
-def _BuildIndex():
-    with open(ICONS_PATH, "rb") as f:
-        raw = f.read()
-    # One character per byte, so that offsets are byte offsets (JSON's own characters are
-    # ASCII, and no byte of a multi-byte UTF-8 sequence is one); values are decoded from raw.
-    text = raw.decode("latin-1")
-    top, _ = _Spans(text, json.decoder.WHITESPACE.match(text, 0).end(), json.JSONDecoder(), inner="icons")
-    index = {"icons": {}, "aliases": {}}
-    for key, start, end, members in top:
-        if key == "icons":
-            for name, at, stop, _ in members:
-                index["icons"][name.encode("latin-1").decode("utf-8")] = [at, stop - at]
-        elif key in ("aliases", "width", "height"):
-            index[key] = json.loads(raw[start:end].decode("utf-8"))
-    return index
-
-
-def _Index():
-    global _index
-    if _index is None:
-        identity = _Identity(ICONS_PATH)
-        try:
-            with open(INDEX_PATH, encoding="utf-8") as f:
-                cached = json.load(f)
-            if cached.get("identity") == identity:
-                _index = cached
-        except (OSError, ValueError):
-            pass
-        if _index is None:
-            _index = _BuildIndex()
-            _index["identity"] = identity
-            try:
-                WriteAtomic(INDEX_PATH, json.dumps(_index, separators=(",", ":")))
-            except OSError:
-                pass  # a read-only package: the next build indexes it again
-    return _index
-
-
-def _Icon(name):
-    at, length = _Index()["icons"][name]
-    with open(ICONS_PATH, "rb") as f:
-        f.seek(at)
-        return json.loads(f.read(length).decode("utf-8"))
+def _Data():
+    return _Set(ICONS_PATH)
 
 
 def Exists(name):
-    data = _Index()
+    data = _Data()
     return name in data["icons"] or name in data.get("aliases", {})
 
 
 def _Resolve(name):
-    data = _Index()
+    data = _Data()
     flip = False
     while name not in data["icons"]:
         alias = data.get("aliases", {}).get(name)
         if alias is None:
-            raise KeyError(f"emoji {name!r} is not in the set")
+            raise KeyError(f"emoji {name!r} is not in the kept set (tools/content/refresh-emoji.sh takes it)")
         flip ^= bool(alias.get("hFlip"))
         name = alias["parent"]
-    return _Icon(name), flip
+    return data["icons"][name], flip
+
+
+def Hash(name):
+    """A hash of what the icon draws, for the recipes of the pictures that use it."""
+    icon, flip = _Resolve(name)
+    return HashText(json.dumps(icon, sort_keys=True), str(flip))
 
 
 def Svg(name, flip=False, prefix="e"):
     """A standalone SVG of the icon. Ids get a prefix so several icons can share a document."""
     icon, alias_flip = _Resolve(name)
-    data = _Index()
+    data = _Data()
     w = icon.get("width", data.get("width", 16))
     h = icon.get("height", data.get("height", 16))
     body = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', icon["body"])
@@ -134,12 +67,10 @@ def Svg(name, flip=False, prefix="e"):
             f'width="{w}" height="{h}" viewBox="0 0 {w} {h}">{body}</svg>')
 
 
-def PackageInfo():
+def PackageInfo(set_dir=SET_DIR):
     """Licence facts of the set, taken from the package itself."""
-    with open(os.path.join(EMOJI_PACKAGE_DIR, "package.json"), encoding="utf-8") as f:
-        pkg = json.load(f)
-    with open(os.path.join(EMOJI_PACKAGE_DIR, "info.json"), encoding="utf-8") as f:
-        info = json.load(f)
+    pkg = LoadJson(os.path.join(set_dir, "package.json"))
+    info = LoadJson(os.path.join(set_dir, "info.json"))
     return {
         "package": pkg["name"],
         "version": pkg["version"],
@@ -148,3 +79,92 @@ def PackageInfo():
         "author": info["author"]["name"],
         "authorUrl": info["author"].get("url", ""),
     }
+
+
+def UsedNames(cards_data):
+    """Every icon name that the card mapping uses or credits, sorted."""
+    names = set()
+
+    def Walk(value):
+        if isinstance(value, dict):
+            for key, item in value.items():
+                if key in _NAME_KEYS and isinstance(item, str):
+                    names.add(item)
+                elif key in _NAME_LIST_KEYS:
+                    names.update(item)
+                else:
+                    Walk(item)
+        elif isinstance(value, list):
+            for item in value:
+                Walk(item)
+
+    Walk(cards_data)
+    return sorted(names)
+
+
+def Subset(full, names):
+    """The set `full` (the package's icons.json) cut down to the icons `names` and the aliases
+    among them, each alias with the icons it leads to. KeyError names what the set lacks."""
+    icons, aliases = {}, {}
+    unknown = []
+    for name in names:
+        while name not in full["icons"]:
+            alias = full.get("aliases", {}).get(name)
+            if alias is None:
+                unknown.append(name)
+                break
+            aliases[name] = alias
+            name = alias["parent"]
+        else:
+            icons[name] = full["icons"][name]
+    if unknown:
+        raise KeyError(f"not in the emoji set: {', '.join(sorted(unknown))}")
+    subset = {k: v for k, v in full.items() if k not in ("icons", "aliases")}
+    subset["icons"] = dict(sorted(icons.items()))
+    if aliases:
+        subset["aliases"] = dict(sorted(aliases.items()))
+    return subset
+
+
+def SubsetText(subset):
+    """The subset as JSON with one icon a line, so that a refresh reads well in a review."""
+    def Members(mapping):
+        return ",\n".join(f"    {json.dumps(k, ensure_ascii=False)}: {json.dumps(v, ensure_ascii=False, sort_keys=True)}"
+                          for k, v in mapping.items())
+
+    parts = []
+    for key, value in subset.items():
+        if key in ("icons", "aliases"):
+            parts.append(f"  {json.dumps(key)}: {{\n{Members(value)}\n  }}")
+        else:
+            parts.append(f"  {json.dumps(key)}: {json.dumps(value, ensure_ascii=False)}")
+    return "{\n" + ",\n".join(parts) + "\n}\n"
+
+
+def Refresh(package_dir, cards_data, set_dir=SET_DIR):
+    """Writes the icons that cards_data uses, taken from the npm package in package_dir, and
+    the package's own facts into set_dir. Returns the number of icons kept."""
+    full = LoadJson(os.path.join(package_dir, "icons.json"))
+    subset = Subset(full, UsedNames(cards_data))
+    os.makedirs(set_dir, exist_ok=True)
+    WriteAtomic(os.path.join(set_dir, "icons.json"), SubsetText(subset))
+    os.chmod(os.path.join(set_dir, "icons.json"), 0o644)
+    for name in ("package.json", "info.json"):
+        shutil.copyfile(os.path.join(package_dir, name), os.path.join(set_dir, name))
+    _Set.cache_clear()
+    return len(subset["icons"])
+
+
+if __name__ == "__main__":
+    import sys
+
+    from .common import LoadCards
+
+    if len(sys.argv) != 2:
+        sys.exit("usage: python3 -m contentlib.emoji PACKAGE_DIR (the npm package's folder)")
+    try:
+        count = Refresh(sys.argv[1], LoadCards())
+    except (KeyError, OSError, ValueError) as e:
+        sys.exit(f"emoji: {e}")
+    info = PackageInfo()
+    print(f"emoji: kept {count} icons of {info['package']} {info['version']} in {SET_DIR}")

@@ -8,6 +8,7 @@ Commons licence of the recordings kept in `recordings/`.
 import os
 import shutil
 
+from . import debcopyright
 from .common import TOOL_DIR, WriteAtomic
 
 COMMON_LICENSES_DIR = "/usr/share/common-licenses"
@@ -24,32 +25,22 @@ _FILES = {
 }
 
 
-def DebianLicenceParagraph(text, name):
-    """The text of a stand-alone "License: NAME" paragraph of a Debian copyright file,
-    unfolded: the leading space of each line dropped, a lone "." read as an empty line."""
-    lines, inside = [], False
-    for line in text.splitlines():
-        if inside and line.startswith((" ", "\t")):
-            body = line[1:]
-            lines.append("" if body.strip() == "." else body)
-            continue
-        if lines:
-            break
-        inside = line.strip() == f"License: {name}"  # a field of a Files paragraph has no text below it
-    if not lines:
-        raise KeyError(f"no 'License: {name}' paragraph")
-    return "\n".join(lines).strip("\n") + "\n"
-
-
 def Text(licence):
     """The full text of a licence, or KeyError when the pipeline does not know where it is."""
     if licence == "OFL-1.1":
         with open(ANDIKA_COPYRIGHT, encoding="utf-8") as f:
-            return DebianLicenceParagraph(f.read(), "OFL-1.1-RFN")
+            return debcopyright.LicenceText(f.read(), "OFL-1.1-RFN")
     if licence not in _FILES:
         raise KeyError(f"no text known for the licence {licence!r}")
     with open(_FILES[licence], encoding="utf-8") as f:
         return f.read()
+
+
+def FontHolders():
+    """The font's copyright lines, as its package's copyright file gives them."""
+    with open(ANDIKA_COPYRIGHT, encoding="utf-8") as f:
+        entry = debcopyright.FilesEntry(f.read(), "Andika-Regular.ttf")
+    return [line.strip() for line in entry["copyright"].splitlines()]
 
 
 def Path(licence):

@@ -5,14 +5,13 @@ that runs it, so changing one card or one text rebuilds only what it affects.
 """
 import os
 
-from . import credits, locdata
+from . import credits, emoji, locdata
 from .common import ART_DIR, ASPECTS, LANGS, HashFile, LoadJson
 from .uisounds import RECIPES
 
 # Animal defaults per pose: where the animal stands and how large it is.
 POSES = {
     "stand": {"cx": 0.5, "bottom": 0.8, "h": 0.56, "maxw": 0.62, "shadow": 0.5},
-    "face": {"cx": 0.5, "bottom": 0.8, "h": 0.5, "maxw": 0.6, "shadow": 0.5},
     "fly": {"cx": 0.5, "bottom": 0.7, "h": 0.48, "maxw": 0.6, "shadow": 0.22, "shadowAt": 0.88},
     "swim": {"cx": 0.5, "bottom": 0.72, "h": 0.46, "maxw": 0.62, "shadow": 0.2, "shadowAt": 0.9},
 }
@@ -84,7 +83,7 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, centers=None):
                 meta["imageCenter"] = centers[rel]
             jobs.append(Job("picture", [rel + ".jpg", rel + ".json"],
                             {"scene": PictureScene(src_card, bg), "aspect": aspect, "seed": card.get("sameAs", rel),
-                             "meta": meta, "art": _ArtHashes(PictureScene(src_card, bg))}))
+                             "meta": meta, "sources": _SourceHashes(PictureScene(src_card, bg))}))
             aspects[rel] = aspect
             if not card.get("pictureOnly"):
                 pictures[folder].append(key)
@@ -112,12 +111,12 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, centers=None):
                 meta["imageCenter"] = centers[title]
             jobs.append(Job("picture", [title + ".jpg", title + ".json"],
                             {"scene": scene, "aspect": ASPECTS["16:10"], "seed": title, "meta": meta,
-                             "art": _ArtHashes(scene)}))
+                             "sources": _SourceHashes(scene)}))
             aspects[title] = ASPECTS["16:10"]
             for lang in LANGS:
                 jobs.append(Job("speech", [f"{folder}/{lang}/Names/{main}.ogg"],
                                 {"lang": lang, "text": locdata.DisplayName(names[lang][main])}))
-        icon = {"scene": s["icon"], "size": ICON_PX, "seed": folder, "art": _ArtHashes(s["icon"])}
+        icon = {"scene": s["icon"], "size": ICON_PX, "seed": folder, "sources": _SourceHashes(s["icon"])}
         outs = [f"{folder}/Images/icon.png"]
         if folder.startswith("z"):
             outs.append(f"zMoreApps/Icons/{folder}.png")
@@ -125,7 +124,8 @@ def Plan(cards_data, loc, questions, phrases, emoji_info, centers=None):
         if folder in cards_data["adButtons"]:
             jobs.append(Job("adButton", [f"AdButtons/{folder}.png"], dict(icon, size=AD_BUTTON_PX)))
     for app, scene in cards_data["appIcons"].items():
-        jobs.append(Job("appIcon", [f"AdIcons/{app}.png"], {"scene": scene, "size": APP_ICON_PX, "seed": app}))
+        jobs.append(Job("appIcon", [f"AdIcons/{app}.png"], {"scene": scene, "size": APP_ICON_PX, "seed": app,
+                                                            "sources": _SourceHashes(scene)}))
     for lang in LANGS:
         for token in ("uniQuestion", "examQuestion", "demoMoreCards"):
             jobs.append(Job("speech", [f"Common/{lang}/Sounds/{token}.ogg"], {"lang": lang, "text": phrases[token][lang]}))
@@ -149,5 +149,11 @@ def _ArtHash(rel):
     return HashFile(os.path.join(ART_DIR, rel + ".svg"))
 
 
-def _ArtHashes(scene):
-    return [_ArtHash(layer["art"]) for layer in scene.get("layers", []) if "art" in layer]
+def _SourceHashes(scene):
+    """Hashes of the drawn art and the emoji a scene is composed from, so that a changed source
+    rebuilds the pictures made of it."""
+    hashes = [_ArtHash(layer["art"]) if "art" in layer else emoji.Hash(layer["emoji"])
+              for layer in scene.get("layers", []) if "art" in layer or "emoji" in layer]
+    if "badge" in scene:
+        hashes.append(emoji.Hash(scene["badge"]))
+    return hashes

@@ -17,12 +17,11 @@ A card names its recording as "collection:path". These collections are used:
 
 Only licences that allow redistribution with credit are taken (LICENCE_IDS).
 """
-import fnmatch
 import functools
 import os
 import re
 
-from . import rcc
+from . import debcopyright, rcc
 from .common import TOOL_DIR, TUXPAINT_STAMPS_DIR
 
 RCC_DIR = "/usr/share/gcompris-qt/rcc"
@@ -45,6 +44,12 @@ COLLECTIONS = {
     "qabcs": {"title": "qABCs", "package": "qabcs-data", "url": "https://bitbucket.org/admsasha/qabcs/"},
     "0ad": {"title": "0 A.D.", "package": "0ad-data", "url": "http://www.wildfiregames.com/"},
 }
+
+
+def KeptCopyrightFiles():
+    """{collection: its copyright file} of the collections kept in KEPT_DIR."""
+    return {c: _CopyrightFile(c) for c in sorted(os.listdir(KEPT_DIR))
+            if os.path.isfile(os.path.join(KEPT_DIR, c, "copyright"))}
 
 
 def _CopyrightFile(collection):
@@ -117,26 +122,6 @@ def ParseReadme(text):
     return files
 
 
-def DebianFilesEntry(text, path):
-    """{"copyright", "license"} of `path` in a machine-readable Debian copyright file: the
-    last "Files:" paragraph with a pattern matching it ("*" matches "/" too), or None."""
-    found = None
-    for paragraph in re.split(r"\n\s*\n", text.strip()):
-        fields, key = {}, None
-        for line in paragraph.splitlines():
-            if line[:1] in (" ", "\t") and key:
-                fields[key] += "\n" + line.strip()
-            elif ":" in line:
-                key, _, value = line.partition(":")
-                key = key.strip().lower()
-                fields[key] = value.strip()
-        patterns = fields.get("files", "").split()
-        if any(fnmatch.fnmatchcase(path, p) for p in patterns):
-            found = {"copyright": fields.get("copyright", "").strip(),
-                     "license": fields.get("license", "").split("\n")[0].strip()}
-    return found
-
-
 def _WithoutYears(holder):
     """ "2000, 2008 Bruno Coudoin and others" -> "Bruno Coudoin and others"."""
     return re.sub(r"^\s*(\d{4}(\s*-\s*\d{4})?\s*,?\s*)+", "", holder).strip()
@@ -152,7 +137,7 @@ def Credit(ref):
                     copyright="2002-2022 Bill Kendrick and contributors")
     if collection in ("qabcs", "0ad"):
         with open(_CopyrightFile(collection), encoding="utf-8") as f:
-            entry = DebianFilesEntry(f.read(), path)
+            entry = debcopyright.FilesEntry(f.read(), path)
         return _Credited(ref, credit, entry, "the collection's copyright file")
     bundle_path, inner = _BundleAndPath(path)
     readme = inner.rsplit("/", 1)[0] + "/README"

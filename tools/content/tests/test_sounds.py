@@ -7,7 +7,7 @@ import unittest
 import zlib
 from unittest import mock
 
-from contentlib import rcc, sounds
+from contentlib import debcopyright, rcc, sounds
 
 
 def MakeBundle(files, version=3, compress=()):
@@ -166,10 +166,10 @@ class DebianCopyrightCredits(unittest.TestCase):
                 self.Credit(path)
 
     def test_continued_patterns_and_fields_are_read(self):
-        self.assertEqual(sounds.DebianFilesEntry(COPYRIGHT, "abcs/all/pics/animals/crow.png"),
+        self.assertEqual(debcopyright.FilesEntry(COPYRIGHT, "abcs/all/pics/animals/crow.png"),
                          {"copyright": "none", "license": "CC0-1.0"})
-        self.assertEqual(sounds.DebianFilesEntry(COPYRIGHT, "abcs/all/noises/nc-a.ogg")["license"], "CC-BY-NC-4.0")
-        self.assertEqual(sounds.DebianFilesEntry(COPYRIGHT, "abcs/all/noises/wolf.ogg")["license"], "GPL-3+")
+        self.assertEqual(debcopyright.FilesEntry(COPYRIGHT, "abcs/all/noises/nc-a.ogg")["license"], "CC-BY-NC-4.0")
+        self.assertEqual(debcopyright.FilesEntry(COPYRIGHT, "abcs/all/noises/wolf.ogg")["license"], "GPL-3+")
 
 
 if __name__ == "__main__":
