@@ -329,6 +329,62 @@ TEST_P(SoftwareRenderer, DrawsADiskOfDegenerateQuadsInEveryQuadrant) {
   EXPECT_EQ(At(2, 2), (Rgba{0, 0, 0, 255}));
 }
 
+// The app's own window path: the software renderer drawing straight into a window (SDL's dummy
+// video driver), read back from the window's pixels. A sliced picture (a dialog, a number key)
+// scaled to each of the window sizes whose scale put its slices between pixels, at a fractional
+// position, covers its whole rectangle: no slice leaves a line of the background between it and
+// the next, whether the slices are filled or textured.
+TEST(SoftwareRendererInAWindow, SlicedPicturesMeetWithoutASeamAtEveryScale) {
+  constexpr int W = 400, H = 300;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, W, H, 0);
+  ASSERT_TRUE(window) << SDL_GetError();
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  ASSERT_TRUE(sdl) << SDL_GetError();
+  {
+    SdlRenderer renderer(sdl, SdlRenderer::Options{});
+    engine::Image grey;
+    grey.Resize(30, 30);
+    for (int i = 0; i < 30 * 30; ++i) std::copy_n(std::array<std::uint8_t, 4>{90, 90, 90, 255}.data(), 4, &grey.rgba[i * 4]);
+    const engine::TextureId picture = renderer.CreateTexture(grey, true);
+    // The 30 x 30 picture with 10-pixel borders, drawn four times its size at the scales of
+    // 1280x720, 800x1280, 1024x768, 1920x1080 and 2340x1080 against 1080 pixels.
+    for (const float screenScale : {720.0f / 1080, 800.0f / 1080, 768.0f / 1080, 1.0f, 2340.0f / 1920}) {
+      for (const engine::TextureId texture : {engine::TextureId{0}, picture}) {
+        const float scale = 4 * screenScale, x0 = 13.37f, y0 = 7.81f;
+        const float xs[] = {x0, x0 + 10 * scale, x0 + 20 * scale, x0 + 30 * scale};
+        const float ys[] = {y0, y0 + 10 * scale, y0 + 20 * scale, y0 + 30 * scale};
+        const float us[] = {0, 1.0f / 3, 2.0f / 3, 1};
+        renderer.BeginFrame();
+        renderer.Clear(Color::Black());
+        for (int row = 0; row < 3; ++row)
+          for (int col = 0; col < 3; ++col) {
+            const Color white = Color::White();
+            const std::array<Vertex, 4> v{Vertex{{xs[col], ys[row]}, white, {us[col], us[row]}},
+                                          Vertex{{xs[col + 1], ys[row]}, white, {us[col + 1], us[row]}},
+                                          Vertex{{xs[col + 1], ys[row + 1]}, white, {us[col + 1], us[row + 1]}},
+                                          Vertex{{xs[col], ys[row + 1]}, white, {us[col], us[row + 1]}}};
+            const std::array<int, 6> indices{0, 1, 2, 0, 2, 3};
+            renderer.DrawTriangles(texture, v, indices, engine::BlendMode::Alpha);
+          }
+        renderer.EndFrame();
+        std::vector<std::uint8_t> pixels(static_cast<size_t>(W) * H * 4);
+        ASSERT_EQ(SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), W * 4), 0) << SDL_GetError();
+        const int expected = texture == 0 ? 255 : 90;
+        int gaps = 0;
+        for (int y = static_cast<int>(std::ceil(ys[0])); y < static_cast<int>(ys[3]); ++y)
+          for (int x = static_cast<int>(std::ceil(xs[0])); x < static_cast<int>(xs[3]); ++x)
+            gaps += pixels[(static_cast<size_t>(y) * W + static_cast<size_t>(x)) * 4] != expected;
+        EXPECT_EQ(gaps, 0) << "scale " << screenScale << (texture == 0 ? ", filled" : ", textured");
+      }
+    }
+  }
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 
 namespace {
