@@ -217,7 +217,11 @@ std::vector<FrameSample> RunApp(const fs::path& content, Window window, int scen
         engine.Frame();
         return moving;
       });
+    } else {
+      std::fprintf(stderr, "window benchmark: the app did not start scene %d\n", scene);
     }
+  } else {
+    std::fprintf(stderr, "window benchmark: no window (%s)\n", SDL_GetError());
   }
   bench::ResetServices();
   fs::remove_all(data);
