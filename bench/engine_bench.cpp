@@ -41,7 +41,7 @@ class Waiter : public Component {
 class NullRenderer final : public Renderer {
  public:
   TextureId CreateTexture(const Image&, bool) override { return ++_next; }
-  TextureId CreateRenderTarget(int, int) override { return ++_next; }
+  TextureId CreateRenderTarget(int, int, bool) override { return ++_next; }
   void UpdateTexture(TextureId, const Image&) override {}
   void DestroyTexture(TextureId) override {}
   Vector2 OutputSizePx() const override { return {1280, 720}; }

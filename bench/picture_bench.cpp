@@ -1,11 +1,13 @@
-// A card picture's load (a 1024 x 1024 JPEG of the content tree, from memory): the app's decode
+// A card picture's load (the JPEGs of the content tree's card sets, from memory): the app's decode
 // and upload to the software renderer's texture, beside libjpeg-turbo's own decode of the same
 // bytes into new RGB rows and beside the old way (SDL_image's RGB surface, a zero-filled RGBA
 // picture, a conversion pass, the upload). The app decodes into the texture's own pixels, those of
 // the picture it let go where there is one, so its load is also set against the decode into
 // memory already touched.
-// Interleaved runs, medians. Fresh memory costs its page faults: the lines "into memory already
-// touched" and "into a reused picture" show the decodes without them.
+// Every card picture is measured (interleaved runs, the median of each); the table gives the
+// median and the maximum over the pictures, of the times and of each picture's own ratio. Fresh
+// memory costs its page faults: the lines "into memory already touched" and "into a reused
+// picture" show the decodes without them.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <jpeglib.h>
@@ -30,18 +32,25 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using Bytes = std::vector<std::uint8_t>;
-constexpr int RUNS = 41;
+constexpr int RUNS = 7;  // of each picture
+constexpr double GOAL_RATIO = 1.2;
 
-// The first 1024 x 1024 JPEG of the tree's card pictures.
-fs::path CardPicture(const fs::path& content, Bytes& bytes) {
+struct Picture {
+  fs::path file;
+  Bytes bytes;
+};
+
+// Every card picture of the tree (the JPEGs in its card sets' Images folders), in name order.
+std::vector<Picture> CardPictures(const fs::path& content) {
+  std::vector<Picture> pictures;
   for (const auto& entry : fs::recursive_directory_iterator(content)) {
-    if (entry.path().extension() != ".jpg") continue;
+    if (entry.path().extension() != ".jpg" || entry.path().parent_path().filename() != "Images") continue;
     std::ifstream in(entry.path(), std::ios::binary);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    const auto size = engine::ReadPictureSize(bytes);
-    if (size && size->widthPx == 1024 && size->heightPx == 1024) return entry.path();
+    Picture p{entry.path(), Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    if (engine::ReadPictureSize(p.bytes)) pictures.push_back(std::move(p));
   }
-  return {};
+  std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.file < b.file; });
+  return pictures;
 }
 
 // Into memory of its own, as every load needs (not zero-filled), or into `rgb` again.
@@ -102,14 +111,18 @@ double Median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
+struct Spread {
+  double median = 0, max = 0;
+};
+Spread Over(const std::vector<double>& v) { return {Median(v), *std::max_element(v.begin(), v.end())}; }
+
 }  // namespace
 
 int main() {
   const fs::path content = bench::ContentTree();
-  Bytes bytes;
-  const fs::path picture = fs::is_directory(content) ? CardPicture(content, bytes) : fs::path();
-  if (picture.empty()) {
-    std::printf("picture load: skipped, no 1024x1024 JPEG under %s (set TAVIMO_CONTENT)\n", content.c_str());
+  const std::vector<Picture> pictures = fs::is_directory(content) ? CardPictures(content) : std::vector<Picture>{};
+  if (pictures.empty()) {
+    std::printf("picture load: skipped, no card pictures under %s (set TAVIMO_CONTENT)\n", content.c_str());
     return 0;
   }
   backend::SdlImageCodec codec;
@@ -121,26 +134,48 @@ int main() {
   engine::EngineConfig config;
   config.assetsDir = content;
   engine::Engine app(std::move(appBackend), config);
-  const std::string resourcePath = fs::relative(picture, content).replace_extension().string();
   std::unique_ptr<std::uint8_t[]> rgb;
-  std::vector<double> turbo, turboReused, appSecs, decode, old;
   std::vector<std::shared_ptr<engine::Texture>> alive;
   engine::Image decoded;
-  for (int i = 0; i < RUNS; ++i) {
-    turbo.push_back(Ms([&] { LibjpegTurboDecode(bytes, rgb); }));
-    turboReused.push_back(Ms([&] { LibjpegTurboDecode(bytes, rgb, true); }));
-    rgb.reset();
-    appSecs.push_back(Ms([&] { AppWay(app.Resources(), resourcePath, alive); }));
-    decode.push_back(Ms([&] { codec.Decode(bytes, decoded); }));
-    old.push_back(Ms([&] { OldWay(bytes, *renderer); }));
+  // Per picture, the medians of its runs; and each picture's ratios.
+  std::vector<double> turbo, turboReused, appMs, decode, old, appRatio, touchedRatio;
+  std::string slowest;
+  for (const Picture& p : pictures) {
+    const std::string resourcePath = fs::relative(p.file, content).replace_extension().string();
+    std::vector<double> t, r, a, d, o;
+    for (int i = 0; i < RUNS; ++i) {
+      t.push_back(Ms([&] { LibjpegTurboDecode(p.bytes, rgb); }));
+      r.push_back(Ms([&] { LibjpegTurboDecode(p.bytes, rgb, true); }));
+      rgb.reset();
+      a.push_back(Ms([&] { AppWay(app.Resources(), resourcePath, alive); }));
+      d.push_back(Ms([&] { codec.Decode(p.bytes, decoded); }));
+      o.push_back(Ms([&] { OldWay(p.bytes, *renderer); }));
+    }
+    turbo.push_back(Median(t));
+    turboReused.push_back(Median(r));
+    appMs.push_back(Median(a));
+    decode.push_back(Median(d));
+    old.push_back(Median(o));
+    appRatio.push_back(appMs.back() / turbo.back());
+    touchedRatio.push_back(appMs.back() / turboReused.back());
+    if (appMs.back() == *std::max_element(appMs.begin(), appMs.end())) slowest = fs::relative(p.file, content).string();
   }
-  const double t = Median(turbo), r = Median(turboReused), a = Median(appSecs), d = Median(decode), o = Median(old);
-  std::printf("picture load of %s (1024x1024 JPEG, %d runs each, medians)\n", picture.filename().c_str(), RUNS);
-  std::printf("  %-44s %6.2f ms\n", "libjpeg-turbo's own decode to RGB", t);
-  std::printf("  %-44s %6.2f ms   %.2fx\n", "  the same into memory already touched", r, r / t);
-  std::printf("  %-44s %6.2f ms   %.2fx\n", "the app's load: read, decode to RGBA, upload", a, a / t);
-  std::printf("  %-44s %6.2f ms   %.2fx (goal: within 1.20x)\n", "  against the decode into touched memory", a, a / r);
-  std::printf("  %-44s %6.2f ms   %.2fx\n", "  the decode to RGBA into a reused picture", d, d / t);
-  std::printf("  %-44s %6.2f ms   %.2fx\n", "SDL_image, zero fill, conversion, upload (old)", o, o / t);
+  const Spread t = Over(turbo), r = Over(turboReused), a = Over(appMs), d = Over(decode), o = Over(old);
+  const Spread ar = Over(appRatio), tr = Over(touchedRatio);
+  std::printf("picture load of every card picture (%zu JPEGs, %d runs each; median and maximum over the pictures)\n",
+              pictures.size(), RUNS);
+  std::printf("  %-46s %6s %6s   %-13s\n", "", "median", "max", "ratio med/max");
+  auto row = [](const char* name, Spread s) { std::printf("  %-46s %6.2f %6.2f ms\n", name, s.median, s.max); };
+  auto ratioRow = [](const char* name, Spread s, Spread ratio) {
+    std::printf("  %-46s %6.2f %6.2f ms   %.2fx / %.2fx\n", name, s.median, s.max, ratio.median, ratio.max);
+  };
+  row("libjpeg-turbo's own decode to RGB", t);
+  row("  the same into memory already touched", r);
+  ratioRow("the app's load: read, decode to RGBA, upload", a, ar);
+  std::printf("  %-46s %20s   %.2fx / %.2fx (goal: within %.2fx)   %s\n", "  against the decode into touched memory", "",
+              tr.median, tr.max, GOAL_RATIO, tr.max <= GOAL_RATIO ? "met" : (tr.median <= GOAL_RATIO ? "MISSED (max)" : "MISSED"));
+  row("  the decode to RGBA into a reused picture", d);
+  row("SDL_image, zero fill, conversion, upload (old)", o);
+  std::printf("  slowest load: %s\n", slowest.c_str());
   return 0;
 }

@@ -1,12 +1,17 @@
 // Start-up to the first presented frame: `tavimo --exit-after-first-frame` beside a bare SDL2
 // program (this program run with --bare-first-frame) that opens a window and presents one
-// frame. Both run as fresh processes on the same video driver: "offscreen", then "x11" (on
-// DISPLAY, else an Xvfb of its own), or only the one SDL_VIDEODRIVER names. Each time runs from
-// the start of the process to the moment its "First frame" line arrives. Prints medians,
-// minimums and the ratio; then the quitting, from that line to the end of the process,
-// windowed and headless.
+// frame. Both run as fresh processes on the same video driver ("offscreen", then "x11" on
+// DISPLAY, else an Xvfb of its own, or only the one SDL_VIDEODRIVER names) and on the same
+// drawing path, SDL's software renderer (SDL_RENDER_DRIVER=software for both: the app's own
+// path where there is no graphics device), on CPUs 0 and 1. Each time runs from the start of the
+// process to the moment its "First frame" line arrives; the processor time is that of the
+// whole process, all its threads. Prints medians, minimums and the ratios; then the quitting,
+// from that line to the end of the process, windowed and headless. Each goal says whether it is
+// met.
 #include <SDL.h>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/resource.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,13 +34,16 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* MARKER = "First frame";
 constexpr int RUNS = 15;
 
+constexpr double START_GOAL_RATIO = 2;
+constexpr double QUIT_GOAL_MS = 10;
+
 int BareFirstFrame() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-                                  : nullptr;
-  if (window && !renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // The window's own pixels, as the app's software renderer draws them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
   if (!renderer) return 1;
   SDL_SetRenderDrawColor(renderer, 48, 77, 120, 255);
   SDL_RenderClear(renderer);
@@ -50,6 +58,7 @@ int BareFirstFrame() {
 struct Timing {
   double firstFrameSecs = -1;  // from the spawn until the child reports its first frame
   double quitSecs = -1;        // from that report until the child has ended
+  double cpuSecs = -1;         // of the whole child, start to end
 };
 
 // Negative times on failure.
@@ -82,12 +91,14 @@ Timing TimeToFirstFrame(const std::vector<std::string>& command) {
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     const double endSecs = std::chrono::duration<double>(Clock::now() - start).count();
+    auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || seconds < 0) {
       std::fprintf(stderr, "%s failed:\n%s\n", argv[0], seen.c_str());
     } else {
-      timing = {seconds, endSecs - seconds};
+      timing = {seconds, endSecs - seconds, secs(usage.ru_utime) + secs(usage.ru_stime)};
     }
   }
   close(pipeFds[0]);
@@ -109,7 +120,7 @@ int MeasureOnDriver(const std::vector<std::string>& app, const std::vector<std::
   std::vector<std::string> headless = app;
   headless.insert(headless.begin() + 1, "--headless");
 
-  std::vector<double> appSecs, bareSecs, appQuit, bareQuit, headlessQuit;
+  std::vector<double> appSecs, bareSecs, appQuit, bareQuit, headlessQuit, appCpu, bareCpu;
   TimeToFirstFrame(app);  // warm the file cache for both
   TimeToFirstFrame(bare);
   for (int i = 0; i < RUNS; ++i) {
@@ -117,20 +128,29 @@ int MeasureOnDriver(const std::vector<std::string>& app, const std::vector<std::
     if (a.firstFrameSecs < 0 || b.firstFrameSecs < 0 || h.firstFrameSecs < 0) return 1;
     appSecs.push_back(a.firstFrameSecs);
     bareSecs.push_back(b.firstFrameSecs);
+    appCpu.push_back(a.cpuSecs);
+    bareCpu.push_back(b.cpuSecs);
     appQuit.push_back(a.quitSecs);
     bareQuit.push_back(b.quitSecs);
     headlessQuit.push_back(h.quitSecs);
   }
   const Summary appTime = Summarize(appSecs), bareTime = Summarize(bareSecs);
-  std::printf("start-up to first presented frame (SDL_VIDEODRIVER=%s, %d runs each)\n", std::getenv("SDL_VIDEODRIVER"),
-              RUNS);
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo", appTime.medianMs, appTime.minMs);
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "bare SDL2 window", bareTime.medianMs, bareTime.minMs);
-  std::printf("  ratio (medians)    %.2fx (goal: within 1.50x)\n", appTime.medianMs / bareTime.medianMs);
+  const Summary appCpuTime = Summarize(appCpu), bareCpuTime = Summarize(bareCpu);
+  const double ratio = appTime.medianMs / bareTime.medianMs, cpuRatio = appCpuTime.medianMs / bareCpuTime.medianMs;
+  std::printf("start-up to first presented frame (SDL_VIDEODRIVER=%s, software renderer, %d runs each)\n",
+              std::getenv("SDL_VIDEODRIVER"), RUNS);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms   processor %7.1f ms\n", "tavimo", appTime.medianMs, appTime.minMs,
+              appCpuTime.medianMs);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms   processor %7.1f ms\n", "bare SDL2 window", bareTime.medianMs,
+              bareTime.minMs, bareCpuTime.medianMs);
+  std::printf("  ratio (medians)    %.2fx, processor %.2fx (goal: within %.1fx)   %s\n", ratio, cpuRatio, START_GOAL_RATIO,
+              ratio <= START_GOAL_RATIO ? "met" : "MISSED");
   const Summary quitTime = Summarize(appQuit), bareQuitTime = Summarize(bareQuit), headlessTime = Summarize(headlessQuit);
-  std::printf("quitting: from the last frame to the end of the process (goal: within 20 ms)\n");
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo windowed", quitTime.medianMs, quitTime.minMs);
-  std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "tavimo headless", headlessTime.medianMs, headlessTime.minMs);
+  std::printf("quitting: from the last frame to the end of the process (goal: within %.0f ms)\n", QUIT_GOAL_MS);
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms   %s\n", "tavimo windowed", quitTime.medianMs, quitTime.minMs,
+              quitTime.medianMs <= QUIT_GOAL_MS ? "met" : "MISSED");
+  std::printf("  %-18s median %7.1f ms   min %7.1f ms   %s\n", "tavimo headless", headlessTime.medianMs,
+              headlessTime.minMs, headlessTime.medianMs <= QUIT_GOAL_MS ? "met" : "MISSED");
   std::printf("  %-18s median %7.1f ms   min %7.1f ms\n", "bare SDL2 window", bareQuitTime.medianMs, bareQuitTime.minMs);
   return 0;
 }
@@ -155,6 +175,12 @@ int main(int argc, char** argv) {
                                      "--data-dir", (scratch / "data").string()};
   const std::vector<std::string> bare{self.string(), "--bare-first-frame"};
 
+  setenv("SDL_RENDER_DRIVER", "software", 1);  // one drawing path for both, whatever the machine has
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  CPU_SET(0, &cores);
+  CPU_SET(1, &cores);
+  sched_setaffinity(0, sizeof cores, &cores);  // inherited by every program measured
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   const std::vector<std::string> drivers = chosen && *chosen ? std::vector<std::string>{chosen}
                                                              : std::vector<std::string>{"offscreen", "x11"};

@@ -43,8 +43,18 @@ void CameraTransition::Play() {
   }
   const engine::Vector2 size = GetEngine().ScreenSizePx();
   const int w = std::max(1, static_cast<int>(size.x)), h = std::max(1, static_cast<int>(size.y));
-  _fromTarget = engine::Texture::RenderTarget(w, h, "transition from");
-  _toTarget = engine::Texture::RenderTarget(w, h, "transition to");
+  // A view that its camera clears with an opaque colour is opaque: its target needs no alpha.
+  // Targets are kept from one transition to the next while they fit (each is a screenful).
+  auto target = [w, h](std::shared_ptr<engine::Texture>& kept, bool& keptOpaque, const engine::Camera& camera,
+                       const char* name) {
+    const bool opaque = camera.clearFlags == engine::Camera::ClearFlags::SolidColor && camera.backgroundColor.a >= 1;
+    if (!kept || kept->Width() != w || kept->Height() != h || keptOpaque != opaque) {
+      kept = engine::Texture::RenderTarget(w, h, name, opaque);
+      keptOpaque = opaque;
+    }
+  };
+  target(_fromTarget, _fromOpaque, *from, "transition from");
+  target(_toTarget, _toOpaque, *to, "transition to");
   if (GetEngine().GetBackend().renderer && (!_fromTarget->Id() || !_toTarget->Id())) {
     // Without offscreen targets both views would draw over the screen: cut to the second one.
     engine::Log::Warning("CameraTransition on " + Owner().Path() + ": no offscreen targets; cutting at once");
@@ -84,8 +94,6 @@ void CameraTransition::Finish(bool notify) {
   if (engine::Camera* from = _from.camera.Get()) from->SetEnabled(false);
   Restore(_from);
   Restore(_to);
-  _fromTarget.reset();
-  _toTarget.reset();
   if (engine::Camera* own = _camera.Get()) own->SetEnabled(false);
   _running = false;
   if (notify) onFinished.Invoke();

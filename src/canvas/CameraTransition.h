@@ -2,11 +2,12 @@
 // Blends what one camera shows into what another shows over `durationSecs` of frame time: a
 // cross-fade, or a slide in which the new view pushes the old one out to the left.
 //
-// Play() makes both cameras render into offscreen targets of the screen's size and draws the
-// blend over them through a camera of its own (on this object, which it puts on LAYER; depth
-// just above the higher of the two cameras, so the screen's UI stays on top). At the end the
-// cameras draw to the screen again, the first one is disabled (the second is what the screen
-// shows), IsRunning() turns false and `onFinished` is raised, once. A transition with a camera
+// Play() makes both cameras render into offscreen targets of the screen's size (kept for the next
+// transition while the screen keeps its size; a camera that clears with an opaque colour gets an
+// opaque one) and draws the blend over them through a camera of its own (on this object, which it
+// puts on LAYER; depth just above the higher of the two cameras, so the screen's UI stays on top).
+// At the end the cameras draw to the screen again, the first one is disabled (the second is what
+// the screen shows), IsRunning() turns false and `onFinished` is raised, once. A transition with a camera
 // missing ends at once; one whose renderer cannot make offscreen targets cuts to the second
 // camera at once. Playing again while one runs drops the running one without its event.
 #include <memory>
@@ -59,8 +60,10 @@ class CameraTransition : public engine::Renderable {
   void Finish(bool notify);
 
   engine::Handle<engine::Camera> _camera;
-  std::shared_ptr<engine::Texture> _fromTarget;
+  std::shared_ptr<engine::Texture> _fromTarget;  // kept for the next transition
   std::shared_ptr<engine::Texture> _toTarget;
+  bool _fromOpaque = false;
+  bool _toOpaque = false;
   Redirected _from;
   Redirected _to;
   float _elapsedSecs = 0;

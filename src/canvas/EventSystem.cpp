@@ -5,6 +5,7 @@
 #include "canvas/Canvas.h"
 #include "canvas/Graphic.h"
 #include "engine/Engine.h"
+#include "engine/InsertionSort.h"
 #include "engine/SceneObject.h"
 
 namespace canvas {
@@ -55,9 +56,9 @@ EventSystem& EventSystem::Ensure(engine::Engine& engine) {
 }
 
 EventSystem::Target EventSystem::TargetAt(engine::Vector2 screenPx) {
-  std::vector<Canvas*> canvases = GetEngine().FindObjectsOfType<Canvas>();
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->cameraDepth > b->cameraDepth; });
+  std::vector<Canvas*>& canvases = _canvases;
+  GetEngine().FindObjectsOfType(canvases);
+  engine::InsertionSort(canvases, [](const Canvas* a, const Canvas* b) { return a->cameraDepth > b->cameraDepth; });
   for (Canvas* canvas : canvases) {
     const Canvas::Hit hit = canvas->Raycast(screenPx);
     if (!hit.graphic) continue;
@@ -85,7 +86,8 @@ PointerEvent EventSystem::EventOf(const Pointer& p, const Touch& touch) {
 
 void EventSystem::ProcessInput() {
   engine::Input& input = GetEngine().GetInput();
-  std::vector<int> present;
+  std::vector<int>& present = _presentFingers;
+  present.clear();
   for (int i = 0; i < input.TouchCount(); ++i) {
     const Touch touch = input.GetTouch(i);
     present.push_back(touch.fingerId);

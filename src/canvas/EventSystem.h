@@ -77,6 +77,8 @@ class EventSystem : public engine::Component, public engine::InputProcessor {
 
   std::vector<Pointer> _pointers;
   std::optional<engine::Vector2> _mouseSeenAt;  // where the mouse was last looked up
+  std::vector<Canvas*> _canvases;               // of the last look-up, kept for the next
+  std::vector<int> _presentFingers;             // of the last frame, kept likewise
   bool _mouseOverCanvas = false;                // it was over a canvas graphic then
 };
 

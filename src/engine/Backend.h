@@ -26,6 +26,9 @@ class Clock {
   virtual double NowSecs() = 0;  // seconds since the clock was made
   // Called once at the start of every frame (a virtual clock advances here).
   virtual void BeginFrame() {}
+  // Called once at the end of every frame: whether it drew anything (a real clock may slow the
+  // frames down while nothing on screen changes).
+  virtual void EndFrame(bool /*drawn*/) {}
 };
 
 // The window (or its headless stand-in), events and desktop services.
@@ -73,13 +76,16 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual TextureId CreateTexture(const Image& image, bool linearFilter = true) = 0;
-  virtual TextureId CreateRenderTarget(int widthPx, int heightPx) = 0;
+  // An offscreen target. `opaque`: every pixel drawn into it is opaque (it is cleared with an
+  // opaque colour first), so the renderer may keep no alpha and draw it at full alpha as a copy.
+  virtual TextureId CreateRenderTarget(int widthPx, int heightPx, bool opaque = false) = 0;
   virtual void UpdateTexture(TextureId texture, const Image& image) = 0;
   // A texture of widthPx x heightPx whose every pixel `write` sets in place, in the texture's own
   // memory where the renderer allows it (a decoder writes the picture where it is drawn from,
-  // with no upload copy). 0 when `write` returns false. By default through an Image and
-  // CreateTexture.
-  virtual TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+  // with no upload copy), in the channel order the rows give. `opaque`: every pixel written is
+  // opaque (a JPEG), so the renderer may keep no alpha. 0 when `write` returns false. By default
+  // through an Image and CreateTexture.
+  virtual TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter, bool /*opaque*/,
                                          const std::function<bool(const PixelRows&)>& write) {
     Image image;
     image.ResizeForWriting(widthPx, heightPx);

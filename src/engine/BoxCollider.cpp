@@ -4,6 +4,7 @@
 
 #include "engine/Camera.h"
 #include "engine/Engine.h"
+#include "engine/InsertionSort.h"
 #include "engine/SceneObject.h"
 
 namespace engine {
@@ -51,16 +52,15 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, unsigned layerMask) {
   return found;
 }
 
-std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, unsigned layerMask) {
-  std::vector<RaycastHit> hits;
+void Physics::RaycastAll(const Ray& ray, unsigned layerMask, std::vector<RaycastHit>& hits) {
+  hits.clear();
   for (Component* c : Engine::Current().AllComponents()) {
     auto* box = dynamic_cast<BoxCollider*>(c);
     if (!box || !box->IsActiveAndEnabled() || !(layerMask & (1u << box->Owner().Layer()))) continue;
     RaycastHit candidate;
     if (Hits(*box, ray, candidate)) hits.push_back(candidate);
   }
-  std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  return hits;
+  InsertionSort(hits, [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
 }  // namespace engine

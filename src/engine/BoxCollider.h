@@ -27,8 +27,10 @@ class Physics {
  public:
   // The nearest collider along the ray whose object layer is in `layerMask`.
   static bool Raycast(const Ray& ray, RaycastHit& hit, unsigned layerMask = ~0u);
-  // Every collider the ray meets, nearest first (ties keep creation order).
-  static std::vector<RaycastHit> RaycastAll(const Ray& ray, unsigned layerMask = ~0u);
+  // Every collider the ray meets, nearest first (ties keep creation order), into `hits` (emptied
+  // first): a caller that keeps the vector allocates nothing once it has grown, as the pointer's
+  // look-up every frame must not.
+  static void RaycastAll(const Ray& ray, unsigned layerMask, std::vector<RaycastHit>& hits);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/Camera.h"
 #include "engine/FramePhases.h"
+#include "engine/InsertionSort.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/PrivateFiles.h"
@@ -16,18 +17,6 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
-
-// A stable sort that never allocates (std::stable_sort takes a buffer from the heap): the
-// lists sorted every frame are short and stay sorted from one frame to the next.
-template <class T, class Less>
-void InsertionSort(std::vector<T>& items, Less less) {
-  for (size_t i = 1; i < items.size(); ++i) {
-    T item = items[i];
-    size_t j = i;
-    for (; j > 0 && less(item, items[j - 1]); --j) items[j] = items[j - 1];
-    items[j] = item;
-  }
-}
 }  // namespace
 
 Engine::Engine(Backend backend, EngineConfig config) : _backend(std::move(backend)), _config(std::move(config)) {
@@ -120,7 +109,9 @@ void Engine::Frame() {
     if (c && c->_started && c->IsActiveAndEnabled()) Safely(c, "LateUpdate", [c] { c->LateUpdate(); });
   }
 
+  const long long drawnBefore = _framesDrawn;
   if (_config.renderEveryFrame) Render();
+  if (_backend.clock) _backend.clock->EndFrame(_framesDrawn != drawnBefore);
   _sequences.ResumeEndOfFrame();
   ProcessDestroys();
   ProcessSceneLoad();
@@ -234,10 +225,10 @@ void Engine::Render() {
   frame.SetTarget(0);
   frame.SetClipRect(std::nullopt);
   const bool lost = _backend.platform && _backend.platform->TakeScreenLost();
-  if (_config.skipUnchangedFrames && _presentedRecording >= 0 && !lost &&
-      frame.SameFrameAs(_recordings[_presentedRecording]))
-    return;
-  frame.Present();
+  const FrameRecording* presented =
+      _config.skipUnchangedFrames && _presentedRecording >= 0 && !lost ? &_recordings[_presentedRecording] : nullptr;
+  if (presented && frame.SameFrameAs(*presented)) return;
+  frame.Present(presented);
   _presentedRecording = current;
   ++_framesDrawn;
 }

@@ -93,6 +93,9 @@ class Engine {
   T* FindObjectOfType(bool includeInactive = false) const;
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+  // The same into `found` (emptied first), for a caller that keeps it and so allocates nothing.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const;
 
   // While a build scope is open (scene builders, object templates), Awake and OnEnable of new
   // components wait until the outermost scope closes, so that their fields are set first.
@@ -250,10 +253,16 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
+  FindObjectsOfType(found, includeInactive);
+  return found;
+}
+
+template <class T>
+void Engine::FindObjectsOfType(std::vector<T*>& found, bool includeInactive) const {
+  found.clear();
   for (Component* c : _components)
     if (auto* t = dynamic_cast<T*>(c))
       if (includeInactive || c->IsActiveAndEnabled()) found.push_back(t);
-  return found;
 }
 
 }  // namespace engine

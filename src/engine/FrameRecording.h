@@ -6,6 +6,11 @@
 // the output renderer. A recording is also stamped with what changes pixels without changing
 // commands: the output renderer, its size and the texture generation (every texture made or
 // freed). Recording reuses its buffers, so a steady frame allocates nothing.
+//
+// An offscreen target keeps its pixels from one frame to the next, so a frame that draws into
+// a target exactly what the last presented frame drew there (same commands, same stamp, and
+// every target it draws from unchanged as well) leaves that target as it is: while the slide
+// show blends two finished views, only the blend itself is drawn.
 #include <cstdint>
 #include <vector>
 
@@ -19,13 +24,15 @@ class FrameRecording final : public Renderer {
   void Start(Renderer& output, std::uint64_t textureGeneration);
   // True when both recordings would draw the same pixels (same stamp, same commands).
   bool SameFrameAs(const FrameRecording& other) const;
-  // Draws the recorded frame on the output renderer and presents it.
-  void Present() const;
+  // Draws the recorded frame on the output renderer and presents it. `previous` is the frame
+  // presented last, whose offscreen targets are still on the renderer: a target this frame draws
+  // exactly as `previous` did is left as it is. Null: everything is drawn.
+  void Present(const FrameRecording* previous);
 
   TextureId CreateTexture(const Image& image, bool linearFilter) override;
-  TextureId CreateRenderTarget(int widthPx, int heightPx) override;
+  TextureId CreateRenderTarget(int widthPx, int heightPx, bool opaque) override;
   void UpdateTexture(TextureId texture, const Image& image) override;
-  TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter,
+  TextureId CreateTextureInPlace(int widthPx, int heightPx, bool linearFilter, bool opaque,
                                  const std::function<bool(const PixelRows&)>& write) override;
   void DestroyTexture(TextureId texture) override;
   Vector2 OutputSizePx() const override;
@@ -54,12 +61,26 @@ class FrameRecording final : public Renderer {
     bool operator==(const Command&) const = default;
   };
 
+  // The commands from one Target command to the next, and whether Present draws them (a target
+  // left as it is gets only the Target and clip commands, which set the renderer's state).
+  struct Segment {
+    TextureId target = 0;
+    std::uint32_t firstCommand = 0;
+    std::uint32_t endCommand = 0;
+    bool draw = true;
+  };
+  bool SameStamp(const FrameRecording& other) const;
+  bool SameCommands(const Segment& mine, const FrameRecording& other, const Segment& theirs) const;
+  void FindSegments();
+  void MarkTargetsToDraw(const FrameRecording* previous);
+
   Renderer* _output = nullptr;
   Vector2 _outputSizePx;
   std::uint64_t _textureGeneration = 0;
   std::vector<Command> _commands;
   std::vector<Vertex> _vertices;
   std::vector<int> _indices;
+  std::vector<Segment> _segments;  // of the last Present
 };
 
 }  // namespace engine

@@ -36,11 +36,13 @@ void Input::BeginFrame() {
     t.phase = Touch::Phase::Stationary;
     t.deltaPosition = {};
   }
-  std::vector<Event> events;
+  std::vector<Event>& events = _applying;  // kept, as `held`: a frame with events allocates nothing
+  events.clear();
   events.swap(_deferred);
   events.insert(events.end(), _pending.begin(), _pending.end());
   _pending.clear();
-  std::vector<int> held;  // fingers whose later events wait for the next frame
+  std::vector<int>& held = _held;  // fingers whose later events wait for the next frame
+  held.clear();
   for (const Event& e : events) {
     if (std::find(held.begin(), held.end(), e.fingerId) != held.end() || !Apply(e)) {
       _deferred.push_back(e);

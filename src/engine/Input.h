@@ -76,6 +76,8 @@ class Input {
   std::vector<int> _claimed;
   std::vector<Event> _pending;  // events not yet turned into touches
   std::vector<Event> _deferred;  // a release in the frame of its press waits one frame
+  std::vector<Event> _applying;  // BeginFrame's own, kept with their capacity
+  std::vector<int> _held;
   std::vector<KeyCode> _keysDown, _keysHeld, _pendingDown, _pendingUp;
   std::string _text, _pendingText;
   Vector2 _mousePosition;

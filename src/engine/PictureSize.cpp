@@ -42,7 +42,9 @@ std::optional<PictureSize> JpegSize(std::span<const std::uint8_t> b) {
     const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (startOfFrame) {
       if (at + 9 > b.size()) return std::nullopt;
-      return Size(BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2));
+      auto size = Size(BigEndian(b, at + 7, 2), BigEndian(b, at + 5, 2));
+      size->opaque = true;
+      return size;
     }
     if (length < 2) return std::nullopt;
     at += 2 + length;

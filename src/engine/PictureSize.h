@@ -12,6 +12,7 @@ namespace engine {
 struct PictureSize {
   int widthPx = 0;
   int heightPx = 0;
+  bool opaque = false;  // the format has no alpha (JPEG): every pixel is opaque
 };
 
 // The largest side a picture may have (a card picture has 1024 px, the biggest atlas 2048).

@@ -139,9 +139,9 @@ std::shared_ptr<Texture> ResourceStore::LoadTexture(std::string_view path, Image
   if (size && !decoded) {
     // Of a size known from the header, decoded straight into the texture's own pixels: no
     // upload copy (4 MB for a card picture) where the renderer allows it.
-    texture = Texture::WrittenInPlace(size->widthPx, size->heightPx, file.stem().string(), [&](const PixelRows& rows) {
-      return _images->DecodeInto(AsBytes(bytes), rows);
-    });
+    texture = Texture::WrittenInPlace(
+        size->widthPx, size->heightPx, file.stem().string(),
+        [&](const PixelRows& rows) { return _images->DecodeInto(AsBytes(bytes), rows); }, true, size->opaque);
     if (!texture) return fail();
   } else {
     // Decoded into the same pixel memory every time (unless the caller takes the pixels): new

@@ -34,11 +34,12 @@ std::shared_ptr<Texture> Texture::FromImage(const Image& image, std::string name
 }
 
 std::shared_ptr<Texture> Texture::WrittenInPlace(int widthPx, int heightPx, std::string name,
-                                                 const std::function<bool(const PixelRows&)>& write, bool linearFilter) {
+                                                 const std::function<bool(const PixelRows&)>& write, bool linearFilter,
+                                                 bool opaque) {
   Renderer* renderer = CurrentRenderer();
   TextureId id = 0;
   if (renderer) {
-    id = renderer->CreateTextureInPlace(widthPx, heightPx, linearFilter, write);
+    id = renderer->CreateTextureInPlace(widthPx, heightPx, linearFilter, opaque, write);
     if (!id) return nullptr;
   } else {
     Image image;
@@ -48,9 +49,9 @@ std::shared_ptr<Texture> Texture::WrittenInPlace(int widthPx, int heightPx, std:
   return std::shared_ptr<Texture>(new Texture(widthPx, heightPx, std::move(name), id, renderer));
 }
 
-std::shared_ptr<Texture> Texture::RenderTarget(int widthPx, int heightPx, std::string name) {
+std::shared_ptr<Texture> Texture::RenderTarget(int widthPx, int heightPx, std::string name, bool opaque) {
   Renderer* renderer = CurrentRenderer();
-  const TextureId id = renderer ? renderer->CreateRenderTarget(widthPx, heightPx) : 0;
+  const TextureId id = renderer ? renderer->CreateRenderTarget(widthPx, heightPx, opaque) : 0;
   return std::shared_ptr<Texture>(new Texture(widthPx, heightPx, std::move(name), id, renderer));
 }
 

@@ -16,11 +16,13 @@ class Texture {
   static std::shared_ptr<Texture> FromImage(const Image& image, std::string name = {}, bool linearFilter = true);
   // A widthPx x heightPx picture whose pixels `write` sets in the renderer's own texture memory
   // (without a renderer, in memory of its own that is then let go); null when `write` fails.
+  // `opaque`: every pixel written is opaque.
   static std::shared_ptr<Texture> WrittenInPlace(int widthPx, int heightPx, std::string name,
                                                  const std::function<bool(const PixelRows&)>& write,
-                                                 bool linearFilter = true);
-  // An offscreen render target of the running engine's renderer.
-  static std::shared_ptr<Texture> RenderTarget(int widthPx, int heightPx, std::string name = {});
+                                                 bool linearFilter = true, bool opaque = false);
+  // An offscreen render target of the running engine's renderer; `opaque` as
+  // Renderer::CreateRenderTarget has it.
+  static std::shared_ptr<Texture> RenderTarget(int widthPx, int heightPx, std::string name = {}, bool opaque = false);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

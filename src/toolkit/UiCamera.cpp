@@ -85,7 +85,8 @@ UiCamera::Hit UiCamera::Raycast(const std::vector<UiCamera*>& cameras, engine::V
   for (UiCamera* ui : cameras) {
     const engine::Camera* camera = ui->GetCamera();
     if (!camera->PixelRect().Contains(screen)) continue;
-    const auto hits = engine::Physics::RaycastAll(camera->ScreenPointToRay(screen), camera->cullingMask & ui->eventReceiverMask);
+    static std::vector<engine::RaycastHit> hits;  // kept: looked up every frame the pointer moves
+    engine::Physics::RaycastAll(camera->ScreenPointToRay(screen), camera->cullingMask & ui->eventReceiverMask, hits);
     if (hits.empty()) continue;
     // Nearest first; among equally near colliders the widget drawn on top (looked up only when
     // there is a tie, once per collider).

@@ -59,6 +59,7 @@ TEST(ImageCodec, AJpegDecodesToOpaqueRgbaCloseToItsColours) {
   const Bytes jpeg = EncodeJpeg(64, 32);
   ASSERT_EQ(engine::ReadPictureSize(jpeg)->widthPx, 64);
   EXPECT_EQ(engine::ReadPictureSize(jpeg)->heightPx, 32);
+  EXPECT_TRUE(engine::ReadPictureSize(jpeg)->opaque);
   backend::SdlImageCodec codec;
   engine::Image decoded;
   ASSERT_TRUE(codec.Decode(jpeg, decoded));
@@ -121,8 +122,9 @@ TEST(ImageCodec, AWrittenPngDecodesToTheSamePixels) {
   EXPECT_EQ(decoded.rgba, image.rgba);
 }
 
-// Rows wider than the picture (a texture's pitch) get the same pixels as an Image, and the bytes
-// between them are left as they were; rows of another size are refused.
+// Rows wider than the picture (a texture's pitch) get the same pixels as an Image (in their own
+// channel order), and the bytes between them are left as they were; rows of another size are
+// refused.
 TEST(ImageCodec, DecodesAJpegAndAPngIntoRowsAsIntoAnImage) {
   backend::SdlImageCodec codec;
   testing_support::TempDir dir;
@@ -134,20 +136,31 @@ TEST(ImageCodec, DecodesAJpegAndAPngIntoRowsAsIntoAnImage) {
   std::ifstream in(path, std::ios::binary);
   const Bytes pngBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
-  for (const Bytes& bytes : {EncodeJpeg(20, 7), pngBytes}) {
-    engine::Image image;
-    ASSERT_TRUE(codec.Decode(bytes, image));
-    const int pitch = image.width * 4 + 12;
-    Bytes memory(static_cast<size_t>(pitch) * static_cast<size_t>(image.height), 0xAB);
-    const engine::PixelRows rows{memory.data(), image.width, image.height, pitch};
-    ASSERT_TRUE(codec.DecodeInto(bytes, rows));
-    for (int y = 0; y < image.height; ++y) {
-      EXPECT_TRUE(std::equal(rows.Row(y), rows.Row(y) + image.width * 4, image.Pixel(0, y))) << "row " << y;
-      EXPECT_TRUE(std::all_of(rows.Row(y) + image.width * 4, rows.Row(y) + pitch, [](std::uint8_t b) { return b == 0xAB; }));
+  EXPECT_FALSE(engine::ReadPictureSize(pngBytes)->opaque);
+
+  for (const Bytes& bytes : {EncodeJpeg(20, 7), pngBytes})
+    for (const engine::ChannelOrder order : {engine::ChannelOrder::Rgba, engine::ChannelOrder::Bgra}) {
+      engine::Image image;
+      ASSERT_TRUE(codec.Decode(bytes, image));
+      const int pitch = image.width * 4 + 12;
+      Bytes memory(static_cast<size_t>(pitch) * static_cast<size_t>(image.height), 0xAB);
+      const engine::PixelRows rows{memory.data(), image.width, image.height, pitch, order};
+      ASSERT_TRUE(codec.DecodeInto(bytes, rows));
+      const bool bgra = order == engine::ChannelOrder::Bgra;
+      for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+          const std::uint8_t* want = image.Pixel(x, y);
+          const std::uint8_t* got = rows.Row(y) + x * 4;
+          EXPECT_EQ(got[bgra ? 2 : 0], want[0]) << "x " << x << ", y " << y << (bgra ? ", bgra" : "");
+          EXPECT_EQ(got[bgra ? 0 : 2], want[2]) << "x " << x << ", y " << y << (bgra ? ", bgra" : "");
+          EXPECT_EQ(got[1], want[1]);
+          EXPECT_EQ(got[3], want[3]);
+        }
+        EXPECT_TRUE(std::all_of(rows.Row(y) + image.width * 4, rows.Row(y) + pitch, [](std::uint8_t b) { return b == 0xAB; }));
+      }
+      const engine::PixelRows narrower{memory.data(), image.width - 1, image.height, pitch, order};
+      EXPECT_FALSE(codec.DecodeInto(bytes, narrower));
     }
-    const engine::PixelRows narrower{memory.data(), image.width - 1, image.height, pitch};
-    EXPECT_FALSE(codec.DecodeInto(bytes, narrower));
-  }
 }
 
 TEST(ImageCodec, RefusesBytesThatAreNoPictureAndAPathThatCannotBeWritten) {

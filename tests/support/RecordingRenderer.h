@@ -18,6 +18,7 @@ class RecordingRenderer final : public engine::Renderer {
     std::vector<int> indices;
     std::optional<engine::RectInt> clip;  // the clip rectangle in force
     engine::BlendMode blend = engine::BlendMode::Alpha;
+    engine::TextureId target = 0;  // drawn into (0: the screen)
   };
 
   explicit RecordingRenderer(engine::Vector2 sizePx = {1280, 720}) : outputSizePx(sizePx) {}
@@ -28,7 +29,7 @@ class RecordingRenderer final : public engine::Renderer {
     ++texturesCreated;
     return id;
   }
-  engine::TextureId CreateRenderTarget(int widthPx, int heightPx) override {
+  engine::TextureId CreateRenderTarget(int widthPx, int heightPx, bool) override {
     if (!renderTargets) return 0;
     const engine::TextureId id = _nextId++;
     textureSizes[id] = {static_cast<float>(widthPx), static_cast<float>(heightPx)};
@@ -42,17 +43,19 @@ class RecordingRenderer final : public engine::Renderer {
   engine::Vector2 OutputSizePx() const override { return outputSizePx; }
 
   void BeginFrame() override {
+    _target = 0;
     draws.clear();
     drawCalls = 0;
     ++frames;
   }
-  void SetTarget(engine::TextureId) override {}
+  void SetTarget(engine::TextureId target) override { _target = target; }
   void Clear(engine::Color) override {}
   void SetClipRect(std::optional<engine::RectInt> clipPx) override { _clip = clipPx; }
   void DrawTriangles(engine::TextureId texture, std::span<const engine::Vertex> vertices, std::span<const int> indices,
                      engine::BlendMode blend) override {
     ++drawCalls;
-    if (recordDraws) draws.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, _clip, blend});
+    if (recordDraws)
+      draws.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, _clip, blend, _target});
   }
   void EndFrame() override {}
   bool ReadPixels(engine::Image&) override { return false; }
@@ -70,6 +73,7 @@ class RecordingRenderer final : public engine::Renderer {
  private:
   engine::TextureId _nextId = 1;
   std::optional<engine::RectInt> _clip;
+  engine::TextureId _target = 0;
 };
 
 }  // namespace testing_support

@@ -308,8 +308,13 @@ engine::Sequence Exam::AskQuestion() {
   rightScreenCardIndex = _nextRightScreenCardIndex;
   _nextRightScreenCardIndex = engine::Random::Current().Range(0, ScreenCardCount());
   ignoreScreenCardIndex = -1;
+  // One picture a frame, before the cards fly in: four loads in one frame would hold up a
+  // frame of the flight.
   for (int i = 0; i < ScreenCardCount(); ++i)
-    if (const StudyCard* card = CardAt(i); card && !card->isLoaded) LoadStadyCard(i, rightScreenCardIndex);
+    if (const StudyCard* card = CardAt(i); card && !card->isLoaded) {
+      LoadStadyCard(i, rightScreenCardIndex);
+      co_await engine::NextFrame();
+    }
   MoveExamCardAnimated(Stage::ShowStudyCards);
   co_await engine::Until([this] { return !IsAnyScreenCardAnimationPlayed(); });
 

@@ -91,6 +91,7 @@ engine::Sequence SlideShowControl::_PlaySlideShow() {
   while (true) {
     currentCardInfoIndex = (currentCardInfoIndex + 1) % cards;
     LoadCardsAndAssignCameras();
+    co_await engine::NextFrame();  // the picture loads in a still frame; the blend's frames only draw
     if (canvas::CameraTransition* transition = transAssistant.Get()) {
       transition->Play();
       while (transAssistant && transAssistant->IsRunning()) co_await engine::NextFrame();

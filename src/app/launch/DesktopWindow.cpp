@@ -46,7 +46,8 @@ void DesktopWindow::OnDestroy() {
   prefs.SetInt(PREFS_Y, bounds->y);
   prefs.SetInt(PREFS_WIDTH, bounds->width);
   prefs.SetInt(PREFS_HEIGHT, bounds->height);
-  prefs.Flush();
+  // Written by the engine's last flush, which runs while the window goes (a flush here would
+  // make the quit wait for the disk).
 }
 
 void DesktopWindow::ApplyFullscreen(bool on) {

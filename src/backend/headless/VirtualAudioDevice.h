@@ -3,9 +3,9 @@
 // seconds of that clock (forever when looping), and its position follows the same clock. Clips
 // are decoded by SDL2_mixer on its "dummy" output only to learn their exact length.
 #include <functional>
-#include <map>
 #include <memory>
 
+#include "backend/sdl/TimedVoices.h"
 #include "engine/Backend.h"
 
 namespace backend {
@@ -31,25 +31,11 @@ class VirtualAudioDevice final : public engine::AudioDevice {
   int PlayingCount() const;
 
  private:
-  struct Voice {
-    std::shared_ptr<engine::AudioData> data;
-    double startSecs;  // on the clock, moved later by pauses
-    double pitch;
-    bool loop;
-    float volume;
-  };
   VirtualAudioDevice(std::unique_ptr<MixerSession> session, std::function<double()> nowSecs);
-  double Now() const;
-  double PlayedSecs(const Voice& voice) const;  // in clock seconds
-  bool Playing(const Voice& voice) const;
-  void ForgetFinished();
 
   std::unique_ptr<MixerSession> _session;
-  std::function<double()> _nowSecs;
-  std::map<engine::VoiceId, Voice> _voices;
+  TimedVoices _voices;
   engine::VoiceId _nextId = 1;
-  bool _paused = false;
-  double _pausedAt = 0;
 };
 
 }  // namespace backend

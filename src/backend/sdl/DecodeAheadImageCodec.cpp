@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "backend/sdl/WorkerThread.h"
+
 namespace backend {
 namespace {
 
@@ -26,7 +28,7 @@ DecodeAheadImageCodec::DecodeAheadImageCodec(std::unique_ptr<engine::ImageCodec>
     auto ahead = std::make_unique<Ahead>();
     if (!ReadWhole(file, ahead->bytes)) continue;  // a later load finds nothing to decode either
     ahead->codec = this;
-    ahead->worker = SDL_CreateThread(&DecodeAheadImageCodec::DecodeOnWorker, "decode-ahead", ahead.get());
+    ahead->worker = StartWorker(&DecodeAheadImageCodec::DecodeOnWorker, "decode-ahead", ahead.get());
     if (!ahead->worker) DecodeOnWorker(ahead.get());  // no thread to be had: decode here
     _ahead.push_back(std::move(ahead));
   }

@@ -47,7 +47,7 @@ bool Decode(std::span<const std::uint8_t> bytes, engine::Image* image, engine::P
     jpeg_destroy_decompress(&info);
     return false;
   }
-  info.out_color_space = JCS_EXT_RGBA;
+  info.out_color_space = !image && rows.order == engine::ChannelOrder::Bgra ? JCS_EXT_BGRA : JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
   if (image) {
     image->ResizeForWriting(static_cast<int>(info.output_width), static_cast<int>(info.output_height));

@@ -1,6 +1,6 @@
 #pragma once
-// JPEG pictures decoded by libjpeg-turbo straight into RGBA rows, the texture's own format: no
-// intermediate RGB picture, no conversion pass and no zero-filled buffer first.
+// JPEG pictures decoded by libjpeg-turbo straight into RGBA (or BGRA) rows, the texture's own
+// format: no intermediate RGB picture, no conversion pass and no zero-filled buffer first.
 #include <cstdint>
 #include <span>
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "backend/sdl/WorkerThread.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -78,19 +79,21 @@ std::unique_ptr<MixerSession> MixerSession::Open(const std::string& driver, int 
   return session;
 }
 
-std::unique_ptr<MixerSession> MixerSession::OpenDefaultOrSilent(int voices, std::string& note) {
-  std::string problem = "Audio: no sound output";
+std::unique_ptr<MixerSession> MixerSession::OpenDefault(int voices, std::string& note, bool& quitSubsystem) {
+  std::string problem;
+  quitSubsystem = false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     if (auto session = OpenMixer(voices, problem)) return session;
-    SDL_AudioQuit();  // the subsystem stays counted as up, now on the dummy driver
-  }
-  if (SDL_AudioInit("dummy") != 0) {
-    note = problem + "; " + SDL_GetError();
-    return nullptr;
+    SDL_AudioQuit();  // the driver's threads end now, not at the quit
+    quitSubsystem = true;
+  } else {
+    problem = std::string("Audio: no sound output: ") + SDL_GetError();
   }
   note = problem + "; sounds are silent";
-  return OpenMixer(voices, problem);
+  return nullptr;
 }
+
+void MixerSession::QuitSubsystem() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
 
 MixerSession::MixerSession(int frequencyHz, int channels, int bytesPerSample, int voices)
     : _frequencyHz(frequencyHz), _channels(channels), _bytesPerSample(bytesPerSample), _voices(voices) {}
@@ -100,7 +103,7 @@ void MixerSession::BeginClosing() {
   _closeBegun = true;
   Mix_HaltChannel(-1);
   // An SDL thread, so that SDL frees what it keeps per thread when the close ends.
-  _closing = SDL_CreateThread([](void*) { Mix_CloseAudio(); return 0; }, "audio-close", nullptr);
+  _closing = StartWorker([](void*) { Mix_CloseAudio(); return 0; }, "audio-close", nullptr);
   if (!_closing) Mix_CloseAudio();  // no thread to be had: close here
 }
 

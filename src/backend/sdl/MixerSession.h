@@ -14,10 +14,13 @@ class MixerSession {
   // Null (and a warning line) when no output could be opened. `driver` empty: SDL's choice.
   // Sets SDL's driver hint, so only for a thread that is alone in using SDL.
   static std::unique_ptr<MixerSession> Open(const std::string& driver, int voices);
-  // SDL's default output, else the "dummy" driver (sounds then play silently, in real time).
-  // Touches no hint and logs nothing, so that a worker thread can open the output while the
-  // main thread goes on with SDL's video; `note` tells what the log should say, if anything.
-  static std::unique_ptr<MixerSession> OpenDefaultOrSilent(int voices, std::string& note);
+  // SDL's default output; null when none opens. Touches no hint and logs nothing, so that a
+  // worker thread can open the output while the main thread goes on with SDL's video; `note`
+  // tells what the log should say, if anything. When none opens but SDL's audio subsystem came
+  // up, its driver is stopped and `quitSubsystem` set: the main thread, which alone changes the
+  // subsystem counts (shared with the video's), is to call QuitSubsystem then.
+  static std::unique_ptr<MixerSession> OpenDefault(int voices, std::string& note, bool& quitSubsystem);
+  static void QuitSubsystem();
   // For the main thread, before the output is opened: when the user has named no driver and
   // ALSA has no playback device and no configuration here, SDL's drivers are tried without it.
   // ALSA would fail to open, and quitting it after the failure waits for its device-watching

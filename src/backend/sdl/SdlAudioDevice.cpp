@@ -7,41 +7,12 @@
 #include <cmath>
 #include <utility>
 
-#include "backend/sdl/MemoryReader.h"
 #include "backend/sdl/MixerSession.h"
+#include "backend/sdl/WorkerThread.h"
 #include "engine/Log.h"
 
 namespace backend {
 namespace {
-
-// A sound kept as file bytes until it is needed, then as a mixer chunk.
-class ChunkData final : public engine::AudioData {
- public:
-  ChunkData(SdlAudioDevice& device, std::vector<std::uint8_t> bytes) : _device(device), _bytes(std::move(bytes)) {}
-  ~ChunkData() override {
-    if (_chunk) Mix_FreeChunk(_chunk);
-  }
-  float LengthSecs() const override {
-    Chunk();
-    return _lengthSecs;
-  }
-  Mix_Chunk* Chunk() const {
-    if (!_decoded) {
-      _decoded = true;
-      _chunk = _device.DecodeChunk(_bytes, _lengthSecs);
-      if (!_chunk) engine::Log::Error("ERROR: a sound could not be decoded");
-      _bytes = {};
-    }
-    return _chunk;
-  }
-
- private:
-  SdlAudioDevice& _device;
-  mutable std::vector<std::uint8_t> _bytes;
-  mutable Mix_Chunk* _chunk = nullptr;
-  mutable float _lengthSecs = 0;
-  mutable bool _decoded = false;
-};
 
 // OGG ("OggS") or RIFF/WAVE: what the mixer reads.
 bool LooksLikeSound(std::span<const std::uint8_t> b) {
@@ -53,39 +24,127 @@ bool LooksLikeSound(std::span<const std::uint8_t> b) {
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 }  // namespace
 
-SdlAudioDevice::SdlAudioDevice(int voices) : _voicesToOpen(voices) {
+// A sound as file bytes until the worker (or the main thread) has decoded it, then as samples
+// and, once it is played on the output, a mixer chunk over them.
+class SdlAudioDevice::Sound final : public engine::AudioData {
+ public:
+  enum class State { Waiting, Decoding, Decoded };
+
+  Sound(SdlAudioDevice& device, std::vector<std::uint8_t> fileBytes) : bytes(std::move(fileBytes)), _device(device) {}
+  ~Sound() override {
+    if (_chunk) Mix_FreeChunk(_chunk);  // the samples are ours, not the chunk's
+  }
+  // On the main thread only, as Chunk().
+  float LengthSecs() const override {
+    if (_lengthSecs < 0) _lengthSecs = _device.Session() ? (Chunk(), _lengthSecs) : _device.SilentLengthOf(*this);
+    return std::max(0.0f, _lengthSecs);
+  }
+  // The chunk to play on the open output; null when the bytes are no sound after all.
+  Mix_Chunk* Chunk() const {
+    if (!_asked) {
+      _asked = true;
+      _chunk = _device.ChunkOf(*this, _lengthSecs);
+      if (!_chunk) engine::Log::Error("ERROR: a sound could not be decoded");
+    }
+    return _chunk;
+  }
+
+  // Guarded by the device's `_decodeMutex`; changed by decoding, which a const Chunk() may do.
+  mutable State state = State::Waiting;
+  mutable std::vector<std::uint8_t> bytes;    // until decoded
+  mutable std::vector<std::uint8_t> samples;  // the decoded sound, in the output's format
+
+ private:
+  SdlAudioDevice& _device;
+  mutable Mix_Chunk* _chunk = nullptr;
+  mutable float _lengthSecs = -1;  // not known yet
+  mutable bool _asked = false;
+};
+
+SdlAudioDevice::SdlAudioDevice(int voices)
+    : _voicesToOpen(voices), _timed([start = std::chrono::steady_clock::now()] { return SecondsSince(start); }) {
   MixerSession::LeaveOutAlsaWithoutDevice();
-  _opening = SDL_CreateThread(&SdlAudioDevice::OpenOnWorker, "audio-open", this);
+  _opening = StartWorker(&SdlAudioDevice::OpenOnWorker, "audio-open", this);
   if (!_opening) OpenOnWorker(this);  // no thread to be had: open here
 }
 
 int SdlAudioDevice::OpenOnWorker(void* device) {
   auto& self = *static_cast<SdlAudioDevice*>(device);
-  self._opened.session = MixerSession::OpenDefaultOrSilent(self._voicesToOpen, self._opened.note);
-  // The note tells of a fallback to silence (or of no output at all).
-  self._silent = !self._opened.session || !self._opened.note.empty();
-  self._openingDone = true;
+  self._opened.session = MixerSession::OpenDefault(self._voicesToOpen, self._opened.note, self._opened.quitSubsystem);
+  if (const MixerSession* session = self._opened.session.get())
+    self._format = {session->FrequencyHz(), session->Channels()};
+  self._silent = !self._opened.session;
+  {
+    std::lock_guard lock(self._decodeMutex);
+    self._openingDone = true;
+  }
+  self._decodeChanged.notify_all();
   return 0;
 }
 
-std::optional<bool> SdlAudioDevice::HasOutput() const {
-  if (!_openingDone) return std::nullopt;
-  return !_silent;
+// Decodes the waiting sounds in the order they were loaded, once the output is open (without one
+// there is nothing to decode for).
+int SdlAudioDevice::DecodeOnWorker(void* device) {
+  auto& self = *static_cast<SdlAudioDevice*>(device);
+  std::unique_lock lock(self._decodeMutex);
+  for (;;) {
+    self._decodeChanged.wait(lock, [&] {
+      return self._stopDecoding || (self._openingDone && (self._silent || !self._decodeQueue.empty()));
+    });
+    if (self._stopDecoding || self._silent) return 0;
+    std::shared_ptr<Sound> sound = self._decodeQueue.front().lock();
+    self._decodeQueue.pop_front();
+    if (!sound || sound->state != Sound::State::Waiting) continue;
+    sound->state = Sound::State::Decoding;
+    const std::vector<std::uint8_t> bytes = std::move(sound->bytes);
+    std::vector<std::uint8_t> samples;
+    lock.unlock();
+    DecodeSound(bytes, self._format, samples, &self._stopDecoding);
+    lock.lock();
+    sound->samples = std::move(samples);
+    sound->state = Sound::State::Decoded;
+    self._decodeChanged.notify_all();
+  }
 }
 
-void SdlAudioDevice::JoinOpening() {
-  if (!_opening) return;
-  SDL_WaitThread(_opening, nullptr);
-  _opening = nullptr;
+void SdlAudioDevice::StopDecoding() {
+  if (!_decoder) return;
+  {
+    std::lock_guard lock(_decodeMutex);
+    _stopDecoding = true;
+  }
+  _decodeChanged.notify_all();
+  SDL_WaitThread(_decoder, nullptr);
+  _decoder = nullptr;
+}
+
+std::optional<bool> SdlAudioDevice::HasOutput() const {
+  if (_openingDone) return !_silent;
+  if (SecondsSince(_openingSince) >= WAIT_FOR_OUTPUT_SECS) return false;  // none yet: sounds are silent
+  return std::nullopt;
 }
 
 void SdlAudioDevice::TakeOpened() {
   if (_openedTaken) return;
   _openedTaken = true;
-  JoinOpening();
+  if (_opening) SDL_WaitThread(_opening, nullptr);
+  _opening = nullptr;
   _session = std::move(_opened.session);
+  if (_opened.quitSubsystem) MixerSession::QuitSubsystem();
+  if (!_opened.note.empty()) engine::Log::Warning(_opened.note);
+  if (_session) _channelOwner.assign(static_cast<size_t>(std::max(0, _session->Voices())), 0);
+}
+
+MixerSession* SdlAudioDevice::Session() {
+  if (_closing) return nullptr;
+  if (!_openedTaken && _openingDone) TakeOpened();
+  return _session.get();
 }
 
 // Frees every chunk of its own while the mixer still runs (freeing one locks the output).
@@ -99,44 +158,64 @@ void SdlAudioDevice::StopVoices() {
 
 void SdlAudioDevice::BeginClosing() {
   if (_closing) return;
-  TakeOpened();  // never used: nothing to report
+  StopDecoding();
+  TakeOpened();  // waits for the worker if it still opens
   StopVoices();  // their sounds too, where nothing else holds them
   _closing = true;
   if (_session) _session->BeginClosing();
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+  StopDecoding();
   if (!_closing) {
     TakeOpened();
     StopVoices();
   }
 }
 
-MixerSession* SdlAudioDevice::Session() {
-  if (_closing) return nullptr;
-  if (!_openedTaken) {
-    TakeOpened();
-    if (!_opened.note.empty()) engine::Log::Warning(_opened.note);
-    if (_session) _channelOwner.assign(static_cast<size_t>(std::max(0, _session->Voices())), 0);
-  }
-  return _session.get();
-}
-
 std::shared_ptr<engine::AudioData> SdlAudioDevice::Decode(std::span<const std::uint8_t> bytes) {
-  if (!LooksLikeSound(bytes)) return nullptr;
-  return std::make_shared<ChunkData>(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  if (!LooksLikeSound(bytes) || _closing) return nullptr;
+  auto sound = std::make_shared<Sound>(*this, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  {
+    std::lock_guard lock(_decodeMutex);
+    _decodeQueue.push_back(sound);
+  }
+  if (!_decoder) _decoder = StartWorker(&SdlAudioDevice::DecodeOnWorker, "sound-decode", this);
+  _decodeChanged.notify_all();
+  return sound;
 }
 
-Mix_Chunk* SdlAudioDevice::DecodeChunk(std::span<const std::uint8_t> bytes, float& lengthSecs) {
+Mix_Chunk* SdlAudioDevice::ChunkOf(const Sound& sound, float& lengthSecs) {
   lengthSecs = 0;
-  if (bytes.empty() || !Session()) return nullptr;
-  MemoryReader reader(bytes);
-  Mix_Chunk* chunk = reader.Get() ? Mix_LoadWAV_RW(reader.Get(), 0) : nullptr;
+  if (!Session()) return nullptr;
+  std::unique_lock lock(_decodeMutex);
+  if (sound.state == Sound::State::Waiting) {
+    // Not begun by the worker: decoded here at once rather than after the sounds before it.
+    sound.state = Sound::State::Decoding;
+    const std::vector<std::uint8_t> bytes = std::move(sound.bytes);
+    lock.unlock();
+    std::vector<std::uint8_t> samples;
+    DecodeSound(bytes, {_session->FrequencyHz(), _session->Channels()}, samples);
+    lock.lock();
+    sound.samples = std::move(samples);
+    sound.state = Sound::State::Decoded;
+  }
+  _decodeChanged.wait(lock, [&] { return sound.state == Sound::State::Decoded; });
+  if (sound.samples.empty()) return nullptr;
+  Mix_Chunk* chunk = Mix_QuickLoad_RAW(sound.samples.data(), static_cast<Uint32>(sound.samples.size()));
   if (!chunk) return nullptr;
   const double bytesPerSecond =
       static_cast<double>(_session->FrequencyHz()) * _session->Channels() * _session->BytesPerSample();
   lengthSecs = static_cast<float>(chunk->alen / bytesPerSecond);
   return chunk;
+}
+
+float SdlAudioDevice::SilentLengthOf(const Sound& sound) {
+  std::unique_lock lock(_decodeMutex);
+  _decodeChanged.wait(lock, [&] { return sound.state != Sound::State::Decoding; });
+  if (sound.state == Sound::State::Waiting) return static_cast<float>(SoundLengthSecs(sound.bytes));
+  const double bytesPerSecond = static_cast<double>(_format.frequencyHz) * _format.channels * 2;
+  return static_cast<float>(static_cast<double>(sound.samples.size()) / bytesPerSecond);
 }
 
 // Linear resampling of 16-bit frames: `pitch` times faster, so 1 / pitch as long.
@@ -164,8 +243,14 @@ Mix_Chunk* SdlAudioDevice::Resampled(const Mix_Chunk& chunk, float pitch, std::v
 
 engine::VoiceId SdlAudioDevice::Play(const std::shared_ptr<engine::AudioData>& data, float volume, float pitch,
                                      bool loop) {
-  auto* clip = dynamic_cast<ChunkData*>(data.get());
-  if (!clip || pitch <= 0 || !Session() || !clip->Chunk()) return 0;
+  auto* clip = dynamic_cast<Sound*>(data.get());
+  if (!clip || pitch <= 0 || _closing) return 0;
+  if (!Session()) {
+    // No output (yet): silently, for as long as the sound lasts.
+    if (!_timed.Play(_nextId, data, volume, pitch, loop)) return 0;
+    return _nextId++;
+  }
+  if (!clip->Chunk()) return 0;
   Voice voice;
   voice.data = data;
   voice.started = std::chrono::steady_clock::now();
@@ -181,7 +266,8 @@ engine::VoiceId SdlAudioDevice::Play(const std::shared_ptr<engine::AudioData>& d
   if (channel < 0 || static_cast<size_t>(channel) >= _channelOwner.size()) {
     if (channel >= 0) Mix_HaltChannel(channel);
     if (voice.pitched) Mix_FreeChunk(voice.pitched);
-    engine::Log::Warning("Audio: no free voice");
+    const bool busy = channel >= 0 || Mix_Playing(-1) >= _session->Voices();
+    engine::Log::Warning(busy ? std::string("Audio: no free voice") : std::string("Audio: cannot play a sound: ") + Mix_GetError());
     return 0;
   }
   Mix_Volume(channel, MixerVolume(volume));
@@ -212,14 +298,19 @@ void SdlAudioDevice::Forget(engine::VoiceId id) {
   _voices.erase(it);
 }
 
-void SdlAudioDevice::Stop(engine::VoiceId id) { Forget(id); }
+void SdlAudioDevice::Stop(engine::VoiceId id) {
+  Forget(id);
+  _timed.Stop(id);
+}
 
 bool SdlAudioDevice::IsPlaying(engine::VoiceId id) const {
+  if (_timed.Has(id)) return _timed.IsPlaying(id);
   const Voice* voice = Find(id);
   return voice && Mix_Playing(voice->channel) != 0;
 }
 
 void SdlAudioDevice::SetVolume(engine::VoiceId id, float volume) {
+  _timed.SetVolume(id, volume);
   if (const Voice* voice = Find(id)) Mix_Volume(voice->channel, MixerVolume(volume));
 }
 
@@ -229,6 +320,7 @@ double SdlAudioDevice::PlayedSecs(const Voice& voice) const {
 }
 
 float SdlAudioDevice::PositionSecs(engine::VoiceId id) const {
+  if (_timed.Has(id)) return _timed.PositionSecs(id);
   const Voice* voice = Find(id);
   if (!voice) return 0;
   const double length = voice->data->LengthSecs();
@@ -238,7 +330,13 @@ float SdlAudioDevice::PositionSecs(engine::VoiceId id) const {
 }
 
 void SdlAudioDevice::SetPaused(bool paused) {
-  if (paused == _paused || !Session()) return;
+  if (paused == _paused) return;
+  _timed.SetPaused(paused);
+  if (!Session()) {
+    if (paused) _pausedAt = std::chrono::steady_clock::now();
+    _paused = paused;
+    return;
+  }
   const auto now = std::chrono::steady_clock::now();
   if (paused) {
     _pausedAt = now;

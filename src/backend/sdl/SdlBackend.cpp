@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -85,7 +86,11 @@ std::optional<engine::Backend> MakeSdlBackend(const SdlBackendOptions& options) 
     return std::nullopt;
   }
   engine::Backend backend;
-  backend.clock = std::make_unique<RealClock>();
+  // A still screen waits for the next input event (or the idle period) in SDL's event queue.
+  backend.clock = std::make_unique<RealClock>(RealClock::FRAME_PERIOD, [](RealClock::Duration timeout) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(timeout).count();
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  });
   SdlRenderer::Options drawing;
   drawing.offscreenScreen = options.keepFrames;
   backend.renderer = std::make_unique<SdlRenderer>(renderer, std::move(drawing));

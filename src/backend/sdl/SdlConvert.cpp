@@ -18,8 +18,9 @@ bool SurfaceToImage(SDL_Surface* surface, engine::Image& out) {
 
 bool SurfaceToRows(SDL_Surface* surface, const engine::PixelRows& rows) {
   if (surface->w != rows.width || surface->h != rows.height || SDL_LockSurface(surface) != 0) return false;
+  const Uint32 format = rows.order == engine::ChannelOrder::Bgra ? SDL_PIXELFORMAT_BGRA32 : SDL_PIXELFORMAT_RGBA32;
   const bool ok = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                                    SDL_PIXELFORMAT_RGBA32, rows.data, rows.pitchBytes) == 0;
+                                    format, rows.data, rows.pitchBytes) == 0;
   SDL_UnlockSurface(surface);
   return ok;
 }

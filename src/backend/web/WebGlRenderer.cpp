@@ -164,7 +164,7 @@ engine::TextureId WebGlRenderer::CreateTexture(const engine::Image& image, bool 
   return id;
 }
 
-engine::TextureId WebGlRenderer::CreateRenderTarget(int widthPx, int heightPx) {
+engine::TextureId WebGlRenderer::CreateRenderTarget(int widthPx, int heightPx, bool /*opaque*/) {
   if (widthPx <= 0 || heightPx <= 0) return 0;
   Entry entry;
   entry.texture = MakeTexture(widthPx, heightPx, nullptr, true);

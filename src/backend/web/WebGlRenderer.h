@@ -26,7 +26,7 @@ class WebGlRenderer final : public engine::Renderer {
   WebGlRenderer& operator=(const WebGlRenderer&) = delete;
 
   engine::TextureId CreateTexture(const engine::Image& image, bool linearFilter) override;
-  engine::TextureId CreateRenderTarget(int widthPx, int heightPx) override;
+  engine::TextureId CreateRenderTarget(int widthPx, int heightPx, bool opaque) override;
   void UpdateTexture(engine::TextureId texture, const engine::Image& image) override;
   void DestroyTexture(engine::TextureId texture) override;
   engine::Vector2 OutputSizePx() const override { return _screenSizePx(); }

@@ -36,7 +36,8 @@ class ExamTest : public ::testing::Test {
 
 TEST_F(ExamTest, ATapWhileTheCardsFlyInIsTheAnswerOnceTheyLand) {
   app::Exam& exam = w.Open();
-  w.world.Step(2);
+  // The cards load one a frame, then fly in.
+  for (int i = 0; i < 10 && !exam.IsAnyScreenCardAnimationPlayed(); ++i) w.world.Step();
   ASSERT_TRUE(exam.IsAnyScreenCardAnimationPlayed());
   const int right = exam.rightScreenCardIndex;
   exam.OnCardClicked(w.TapArea(right));
