@@ -45,6 +45,7 @@ void SdlPlatform::UpdateGeometry() {
 
 void SdlPlatform::PollEvents(engine::Input& input) {
   _opener.Reap();
+  _programs.Reap();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     const SdlEventTranslator::Outcome outcome = _translator.Translate(event, input);
@@ -74,6 +75,12 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
 bool SdlPlatform::OpenUrl(std::string_view url) {
   SetFullscreen(false);  // the browser or mail program must not open hidden behind the window
   return _opener.Open(url);
+}
+
+engine::Result<void> SdlPlatform::StartProgram(const std::vector<std::string>& argv) {
+  const auto started = _programs.Start(argv);
+  if (!started) return started.error();
+  return {};
 }
 
 bool SdlPlatform::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
