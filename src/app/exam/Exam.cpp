@@ -231,7 +231,7 @@ void Exam::FillExamCardInfoList() {
   cardSetId = Params::Get<std::string>("CardSet");
   currentCardSetInfo = std::make_unique<CardSetInfo>(cardSetId);
   examCardInfos = AvailableCards(*currentCardSetInfo);
-  if (currentCardSetInfo->RandomizeCardsOnExam) MyUtils::Shuffle(examCardInfos);
+  MyUtils::Shuffle(examCardInfos);
   AM::LogScreen("Exam:" + currentCardSetInfo->name(), "");
 }
 

@@ -97,7 +97,7 @@ class StudyCardTest : public ::testing::Test {
     SceneObject* object = cardTemplate.Instantiate(row);
     object->SetName(key);
     auto* card = object->GetComponent<StudyCard>();
-    card->info = std::make_shared<StudyCardInfo>("", key);
+    card->info = std::make_shared<StudyCardInfo>(key);
     card->resourcePath = std::move(resourcePath);
     card->ApplyFullScreen();
     return card;
