@@ -4,7 +4,6 @@
 
 #include "app/ads/AdMan.h"
 #include "app/ads/AppInfo.h"
-#include "app/analytics/AM.h"
 #include "app/analytics/FBA.h"
 #include "app/gate/OutboundLink.h"
 #include "app/gate/ParentalGateOpenURL.h"
@@ -137,7 +136,6 @@ void MyAdmobProvider::LabelInventory() {
 }
 
 void MyAdmobProvider::Initialize() {
-  AM::LogEvent("MyAdmob", "Initialize()", false);
   FBA::LogEvent("MyAdmob", "Initialize", AdmobAppId());
   engine::Log::Info("* MyAdmob.Initialize, appKey: " + AdmobAppId());
 
@@ -167,7 +165,7 @@ void MyAdmobProvider::OnAdClicked(const services::AdCreative& creative) {
     return;
   }
   auto* gate = engine::Engine::Current().FindObjectOfType<ParentalGateOpenURL>();
-  OpenOutboundLink(gate, app->appDownloadURL(), "MyAdmob.OnAdClicked");
+  OpenOutboundLink(gate, app->appDownloadURL());
 }
 
 // ---------------------------------------------------------------- interstitials

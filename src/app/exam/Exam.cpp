@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/ads/AdMan.h"
-#include "app/analytics/AM.h"
 #include "app/content/CardSetInfo.h"
 #include "app/content/MyUtils.h"
 #include "app/content/StudyCardInfo.h"
@@ -232,7 +231,6 @@ void Exam::FillExamCardInfoList() {
   currentCardSetInfo = std::make_unique<CardSetInfo>(cardSetId);
   examCardInfos = AvailableCards(*currentCardSetInfo);
   MyUtils::Shuffle(examCardInfos);
-  AM::LogScreen("Exam:" + currentCardSetInfo->name(), "");
 }
 
 void Exam::Start() {

@@ -4,7 +4,7 @@
 //
 //   ParentalGateOpenURL* gate = AddDialogLayer(scene);
 //   ...
-//   OpenOutboundLink(gate, url, "Screen.OnLinkClick");  // or gate->OpenParentalGateURL(url)
+//   OpenOutboundLink(gate, url);  // or gate->OpenParentalGateURL(url)
 //
 // OpenParentalGateURL shows the gate; the link opens openUrlDelay seconds after acceptance.
 // Whether a link needs the gate at all (AppSettings::UseParentalGate) is the caller's question;

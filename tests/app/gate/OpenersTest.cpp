@@ -36,7 +36,7 @@ TEST_P(OutboundLinkTest, ALinkOpensBehindTheGateWhileItIsOnAndNeverWithoutOne) {
   GateWorld world;
   GateWorld::SetGateSwitch(c.gateSwitchOn);
   engine::LogCapture log;
-  app::OpenOutboundLink(c.screenHasGate ? world.opener : nullptr, LINK, "Test");
+  app::OpenOutboundLink(c.screenHasGate ? world.opener : nullptr, LINK);
   world.Step();
   EXPECT_EQ(world.Gate() != nullptr, c.gateShown);
   EXPECT_EQ(log.HasLine(std::string("OpenURL: ") + LINK), c.openedAtOnce);

@@ -121,7 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RatingDays, OpeningTheAboutScreenWithoutTheSignChangesNoCounter) {
   Run(1, {}, "", 0);
-  EXPECT_EQ(RateNowSign::isSignOn, "Sign Off");
   EXPECT_EQ(RateNowSign::RateSignShownCount(), 0);
   EXPECT_EQ(world->GetEngine().Prefs().HasKey("LastRateSignShownRunday"), false);
 }
