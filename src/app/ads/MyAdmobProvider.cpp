@@ -199,23 +199,23 @@ void MyAdmobProvider::OnInterstitialLoaded(std::shared_ptr<services::HouseInters
     const std::string text = error ? error->message : std::string();
     engine::Log::Error("interstitial ad failed to load an ad with error : " + text);
     FBA::LogEvent("MyAdmob Event", "OnAdFailedToLoad", text);
-    AdMan::Notify(Notification::InsterstitiaFailedToLoad);
+    AdMan::Notify(Notification::InterstitialFailedToLoad);
     return;
   }
   engine::Log::Info("Interstitial ad loaded with response : " + ad->ResponseInfo());
   ad->onOpened = [] {
     FBA::LogEvent("MyAdmob Events", "Interstitial", "OnAdOpened");
-    AdMan::Notify(Notification::InsterstitialOpened);
+    AdMan::Notify(Notification::InterstitialOpened);
     PauseGame(true);
   };
   ad->onClosed = [] {
     FBA::LogEvent("MyAdmob Events", "Interstitial", "OnAdClosed");
-    AdMan::Notify(Notification::InsterstitialClosed);
+    AdMan::Notify(Notification::InterstitialClosed);
     PauseGame(false);
   };
   interstitialAd = std::move(ad);
   FBA::LogEvent("MyAdmob Events", "Interstitial", "OnAdLoaded");
-  AdMan::Notify(Notification::InsterstitialLoaded);
+  AdMan::Notify(Notification::InterstitialLoaded);
 }
 
 bool MyAdmobProvider::ShowInterstitial() {
