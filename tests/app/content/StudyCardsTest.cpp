@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "app/launch/ProcessState.h"
 #include "app/ads/FakeInstalledApps.h"
 #include "app/content/StudyCards.h"
 #include "app/localization/MyLang.h"
 #include "app/settings/CoreWorld.h"
+#include "engine/Log.h"
 
 using app::AppInfo;
 using app::StudyCardInfo;
@@ -30,15 +33,33 @@ const StudyCardInfo& Card(T table, std::string_view key) {
   throw std::runtime_error("no card " + std::string(key));
 }
 
-TEST(StudyCards, TheTablesHoldTheirNumberOfCards) {
-  const std::pair<T, size_t> sizes[] = {
-      {T::animalsHome, 18}, {T::animalsForest, 16}, {T::animalsWorld, 16}, {T::animalsFreeDemo, 3},
-      {T::animalsHomeEx, 18}, {T::animalsForestEx, 17}, {T::animalsWorldEx, 16}, {T::animalsBirds, 23},
-      {T::animalsUnderwater, 15}, {T::animalsInsects, 13}, {T::demoCardsMurethDemo, 6},
-      {T::demoCardsTavimoFreeDemo, 4}, {T::demoCardsTavimoFullDemo, 7}, {T::demoCardsBrennic, 9},
-      {T::demoCardsSolvey, 3}, {T::demoCardsDelloraFullDemo, 9}, {T::demoCardsKirrun, 2}};
-  ASSERT_EQ(std::size(sizes), static_cast<size_t>(StudyCards::TABLE_COUNT));
-  for (const auto& [table, size] : sizes) EXPECT_EQ(StudyCards::Get(table)->size(), size) << StudyCards::TableName(table);
+// Invariants of the tables against the other sources of card data: every card is named in every
+// language of the localization table (a mistyped key would show "#key#"), and the free edition of
+// a set shows no card that its full edition lacks. The promotion sets of Brennic and Dellora (shown
+// by the full edition) name sets that the table has no names for, and the content build makes
+// neither folder, nor those of the sets that advertise this app: they are left out.
+TEST(StudyCards, EveryCardIsNamedInEveryLanguage) {
+  core_test::CoreWorld core;
+  engine::LogCapture log;
+  const T unbuilt[] = {T::demoCardsBrennic, T::demoCardsDelloraFullDemo, T::demoCardsTavimoFreeDemo,
+                       T::demoCardsTavimoFullDemo};
+  for (int t = 0; t < StudyCards::TABLE_COUNT; ++t) {
+    if (std::find(std::begin(unbuilt), std::end(unbuilt), static_cast<T>(t)) != std::end(unbuilt)) continue;
+    for (const auto& card : *StudyCards::Get(static_cast<T>(t)))
+      for (int language = 0; language < app::LANG_CODE_COUNT; ++language)
+        app::MyLang::Get(card->resName(), static_cast<app::LangCode>(language), app::LangSection::Cards);
+  }
+  for (const std::string& line : log.Lines())
+    if (line.find("token not found") != std::string::npos) ADD_FAILURE() << line;
+}
+
+TEST(StudyCards, TheFreeEditionOfASetShowsOnlyCardsOfItsFullEdition) {
+  for (const auto& [free, full] : {std::pair{T::animalsHome, T::animalsHomeEx}, std::pair{T::animalsForest, T::animalsForestEx},
+                                   std::pair{T::animalsWorld, T::animalsWorldEx}}) {
+    const std::vector<std::string> fullKeys = Keys(full);
+    for (const std::string& key : Keys(free))
+      EXPECT_NE(std::find(fullKeys.begin(), fullKeys.end(), key), fullKeys.end()) << key;
+  }
   app::ResetProcessState();
 }
 
