@@ -96,10 +96,10 @@ class LineParser {
         return Seconds(seconds, c.seconds);
       }
       case Kind::Key:
-        if (_args.size() == 1 && _args[0] == "back") c.key = engine::KeyCode::Escape;
-        if (_args.size() == 1 && _args[0] == "f11") c.key = engine::KeyCode::F11;
+        if (!_args.empty() && _args.size() <= 2 && _args[0] == "back") c.key = engine::KeyCode::Escape;
+        if (!_args.empty() && _args.size() <= 2 && _args[0] == "f11") c.key = engine::KeyCode::F11;
         if (c.key == engine::KeyCode::None) return std::string("'key' knows only 'key back' and 'key f11'");
-        return std::nullopt;
+        return _args.size() == 2 ? Seconds(_args[1], c.seconds) : std::nullopt;
       case Kind::Type:
       case Kind::Screenshot:
         if (_rest.empty()) return Needs(c.kind == Kind::Type ? "TEXT" : "FILE");

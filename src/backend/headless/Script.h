@@ -6,9 +6,10 @@
 //   wait SECONDS            frames N                 tap X Y | tap NAME
 //   press X Y|NAME          release X Y|NAME         move X Y|NAME
 //   drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
-//   key back|f11            type TEXT                resize W H
+//   key back|f11 [SECONDS]  type TEXT                resize W H
 //   screenshot FILE         quit
 //
+// A key goes down and comes up in the next frame, or SECONDS later when they are given (a hold).
 // NAME is an object's name or the end of its path ("Menu/AnimalsHome"); it is looked up when the
 // command runs. Parsing checks every line before anything runs.
 #include <optional>
@@ -35,7 +36,7 @@ struct ScriptCommand {
   int line = 0;
   ScriptTarget target;      // tap, press, release, move, hold; drag: the start point
   engine::Vector2 toPx;     // drag: the end point
-  double seconds = 0;       // wait, drag, hold
+  double seconds = 0;       // wait, drag, hold; key: held this long (0: one frame)
   int count = 0;            // frames
   std::string text;         // type: the text; screenshot: the file
   engine::KeyCode key = engine::KeyCode::None;  // key

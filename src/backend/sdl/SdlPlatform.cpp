@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "backend/sdl/X11WindowSize.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -39,6 +40,12 @@ void SdlPlatform::UpdateGeometry() {
   int w = 0, h = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(_window, &w, &h);
   SDL_GetWindowSizeInPixels(_window, &pw, &ph);
+  // What the window system gives the window, which is not always what SDL takes it to be (X11:
+  // fullscreen without a window manager); there a window unit is a pixel.
+  if (const auto real = X11WindowSizePx(_window)) {
+    w = pw = real->first;
+    h = ph = real->second;
+  }
   _sizePx = {static_cast<float>(pw), static_cast<float>(ph)};
   _translator.SetGeometry({static_cast<float>(w), static_cast<float>(h)}, _sizePx);
 }
@@ -81,6 +88,11 @@ engine::Result<void> SdlPlatform::StartProgram(const std::vector<std::string>& a
   const auto started = _programs.Start(argv);
   if (!started) return started.error();
   return {};
+}
+
+void SdlPlatform::RaiseWindow() {
+  if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(_window);
+  SDL_RaiseWindow(_window);
 }
 
 bool SdlPlatform::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }
