@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Image.h"
+#include "engine/Result.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -44,6 +45,12 @@ class Platform {
   // Opens an http, https or mailto link with the desktop's opener (an argument vector, never a
   // shell). False when nothing could be started.
   virtual bool OpenUrl(std::string_view url) = 0;
+  // Starts a program (`argv[0]`, looked up on PATH) with these arguments, never through a shell;
+  // it is reaped once it ends. The error says why it was not started; a platform that cannot
+  // start programs (the browser) always fails.
+  virtual Result<void> StartProgram(const std::vector<std::string>& /*argv*/) {
+    return Error{"", 0, "programs cannot be started here"};
+  }
   virtual std::string OperatingSystem() const = 0;
   virtual bool QuitRequested() const = 0;
 

@@ -139,6 +139,13 @@ bool Device::OpenUrl(std::string_view url) {
   return backend.platform->OpenUrl(target);
 }
 
+Result<void> Device::StartProgram(const std::vector<std::string>& argv) {
+  if (argv.empty()) return Error{"", 0, "no program given"};
+  Backend& backend = Engine::Current().GetBackend();
+  if (!backend.platform) return Error{"", 0, "no platform"};
+  return backend.platform->StartProgram(argv);
+}
+
 void Device::Quit() { Engine::Current().Quit(); }
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Result.h"
+
 namespace engine {
 
 enum class SystemLanguage {
@@ -40,6 +42,8 @@ class Device {
   // the link; market://details?id=X is opened as the store's web page. Anything else, and a link
   // with a control character, is refused with an error line. False when nothing was opened.
   static bool OpenUrl(std::string_view url);
+  // Starts another program from its argument vector (see Platform::StartProgram).
+  static Result<void> StartProgram(const std::vector<std::string>& argv);
   static void Quit();
 };
 

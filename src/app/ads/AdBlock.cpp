@@ -84,7 +84,7 @@ void AdBlock::OpenAppUrl() {
     return;
   }
   FBA::LogEvent("AdBlock_Click", "GoMarket", name);
-  OpenOutboundLink(GetComponent<ParentalGateOpenURL>(), product->appDownloadURL(), "AdBlock");
+  OpenOutboundLink(GetComponent<ParentalGateOpenURL>(), product->appDownloadURL());
 }
 
 const engine::MessageTable* AdBlock::Messages() const {

@@ -19,6 +19,7 @@ int AdMan::_studyCardsPlayed = 0;
 bool AdMan::_isRewardedVideoEnabled = false;
 
 std::string_view AdMan::NotificationName(AdNotification notification) {
+  // The names of the log lines, spelt as the log has always spelt them (log readers match them).
   static constexpr std::array<std::string_view, 13> NAMES{
       "MainMenu",           "ExamStarted",          "ExamFinished",        "Play",
       "PlayStudyCard",      "InsterstitialLoaded",  "InsterstitiaFailedToLoad", "InsterstitialOpened",
@@ -98,7 +99,7 @@ void AdMan::Act(AdNotification adNotification) {
     case AdNotification::ExamFinished: ScheduleInterstitial(); break;
     case AdNotification::PlayStudyCard:
       ++_studyCardsPlayed;
-      ScheduleInterstitialIfEnaughCardsPlayed();
+      ScheduleInterstitialIfEnoughCardsPlayed();
       break;
     default: break;  // the provider's reports need nothing beyond the log line
   }
@@ -109,7 +110,7 @@ void AdMan::ScheduleInterstitial() {
   _interstitialScheduled = true;
 }
 
-void AdMan::ScheduleInterstitialIfEnaughCardsPlayed() {
+void AdMan::ScheduleInterstitialIfEnoughCardsPlayed() {
   if (!_instance || !IsInterstitialsEnabled()) return;
   const int between = StudyCardsBetweenInterstitials();
   if (between > 0 && _studyCardsPlayed >= between) ScheduleInterstitial();

@@ -19,10 +19,10 @@ class AdMan : public engine::Component {
     ExamFinished = 2,
     Play = 3,
     PlayStudyCard = 4,
-    InsterstitialLoaded = 5,
-    InsterstitiaFailedToLoad = 6,
-    InsterstitialOpened = 7,
-    InsterstitialClosed = 8,
+    InterstitialLoaded = 5,
+    InterstitialFailedToLoad = 6,
+    InterstitialOpened = 7,
+    InterstitialClosed = 8,
     RewardedVideoFinished = 9,
     RewardedVideoLoaded = 10,
     RewardedVideoClosed = 11,
@@ -45,7 +45,7 @@ class AdMan : public engine::Component {
   static void Notify(AdNotification adNotification);
   static bool IsInterstitialsEnabled();
   static void ScheduleInterstitial();
-  static void ScheduleInterstitialIfEnaughCardsPlayed();
+  static void ScheduleInterstitialIfEnoughCardsPlayed();
   static void ShowInterstitialIfScheduled();
 
   void InitMyAdManager();

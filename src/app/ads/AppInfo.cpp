@@ -96,19 +96,6 @@ InstalledApps& Installed() {
 }
 }  // namespace
 
-bool AppInfo::_isDebugMode = false;
-bool AppInfo::isProfilerOn = false;
-
-// ---- nested types ----
-
-const std::string& AppInfo::AppodealInfo::AppKey() const { return IsAmazonBuild ? AppKeyAmazon : AppKeyGooglePlay; }
-
-const std::string& AppInfo::AppmetricaInfo::AppId() const {
-  const std::string& chosen = IsAmazonBuild ? AppIdAmazon : AppIdGooglePlay;
-  if (chosen.find("AppId") != std::string::npos) engine::Log::Error("AppmetricaInfo not initialized: " + chosen);
-  return chosen;
-}
-
 // ---- configuration ----
 
 engine::Result<void> AppInfo::LoadConfiguration(std::string_view text, std::string_view sourceName) {
@@ -194,8 +181,6 @@ AppInfo::Registry& AppInfo::Instance() {
 
 void AppInfo::Build(Registry& registry) {
   for (auto& slot : registry.appInfoArray) slot.reset();
-  _isDebugMode = false;
-  isProfilerOn = false;
   const Configuration& config = registry.config;
   for (const int i : CREATION_ORDER) {
     auto record = std::make_unique<AppInfo>();
@@ -205,21 +190,9 @@ void AppInfo::Build(Registry& registry) {
     record->id = static_cast<ID>(i);
     record->appName = values.Value("appName");
     record->_bundleId = values.Value("bundleId");
-    record->appleId = values.Value("appleId", "?????????");
-    record->wp8AppId = values.Value("wp8AppId", "???");
-    record->wp10AppId = values.Value("wp10AppId", "????????????");
-    record->vkInfo.ApplicationId = values.Value("vkAppId", "???????");
-    record->facebookInfo.ApplicationId = values.Value("facebookAppId", "???????????????");
-    record->appodealInfo = {values.Value("appodeal.googlePlay", "GooglePlay"), values.Value("appodeal.amazon", "Amazon"),
-                            values.Value("appodeal.ios", "IOS")};
-    record->admobInfo = {values.Value("admob.appId"), values.Value("admob.adUnitId")};
     const ID full = RULES[static_cast<size_t>(i)].fullVersion;
     if (full != NONE) record->fullVersionAppInfo = registry.appInfoArray[static_cast<size_t>(full)].get();
     record->websiteLink += "/?app=" + values.Value("productCode");
-    record->googleAnalyticsTrackingCode = values.Value("googleAnalytics", "???");
-    record->appMetrica = {values.Value("appMetrica.googlePlay", "AppIdGooglePlay"),
-                          values.Value("appMetrica.amazon", "AppIdAmazon"), values.Value("appMetrica.ios", "AppIdIOS"),
-                          values.Value("appMetrica.winStore", "AppIdWinStore")};
     registry.appInfoArray[static_cast<size_t>(i)] = std::move(record);
   }
   registry.currentAppInfo = registry.appInfoArray[static_cast<size_t>(gCurrentId)].get();
@@ -264,17 +237,6 @@ std::string AppInfo::LongAppNameStr() {
 bool AppInfo::IsGooglePlayPassProduct(ID id) { return id != ID::NOT_DEFINED && RULES[static_cast<size_t>(id)].playPass; }
 
 bool AppInfo::IsGooglePlayPassBuild() { return IsGooglePlayBuild && IsGooglePlayPassProduct(Id()); }
-
-bool AppInfo::IsWindows8x() {
-  const std::string os = engine::Device::OperatingSystem();
-  if (!os.starts_with("Windows")) return false;
-  const auto digit = std::find_if(os.begin(), os.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return digit != os.end() && *digit == '8';
-}
-
-bool AppInfo::IsWindowsPhone8x() {
-  return IsWindows8x() && engine::Device::OperatingSystem().find("Windows Phone") != std::string::npos;
-}
 
 // ---- links ----
 
@@ -433,8 +395,6 @@ void AppInfo::ResetForTests() {
   gRegistry.reset();
   gCurrentId = BUILD_PRODUCT;
   gInstalledApps.reset();
-  _isDebugMode = false;
-  isProfilerOn = false;
 }
 
 void AppInfo::SetCurrentProductForTests(ID id) {

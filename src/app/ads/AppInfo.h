@@ -40,39 +40,11 @@ class AppInfo {
     return std::nullopt;
   }
 
-  struct SocialNetworkInfo {
-    std::string ApplicationId;
-  };
-  struct AppodealInfo {
-    std::string AppKeyGooglePlay, AppKeyAmazon, AppKeyIOS;
-    const std::string& AppKey() const;
-  };
-  struct AdmobInfo {
-    std::string AppIdGooglePlay, adUnitId;
-    const std::string& AppId() const { return AppIdGooglePlay; }
-    const std::string& AdUnitId() const { return adUnitId; }
-  };
-  struct AppmetricaInfo {
-    std::string AppIdGooglePlay = "AppIdGooglePlay", AppIdAmazon = "AppIdAmazon", AppIdIOS = "AppIdIOS",
-                AppIdWinStore = "AppIdWinStore";
-    // Logs an error for an unconfigured id (one that still holds its placeholder).
-    const std::string& AppId() const;
-  };
-
   // ---- the record ----
   ID id = ID::NOT_DEFINED;
   std::string appName;
-  std::string appleId;
-  std::string wp8AppId;
-  std::string wp10AppId;
-  SocialNetworkInfo vkInfo;
-  SocialNetworkInfo facebookInfo;
-  AppodealInfo appodealInfo;
-  AdmobInfo admobInfo;
   AppInfo* fullVersionAppInfo = nullptr;
   std::string websiteLink;
-  std::string googleAnalyticsTrackingCode;
-  AppmetricaInfo appMetrica;
   float lastAppCheckTime = -9999;
   bool appInstalled = false;
 
@@ -106,20 +78,9 @@ class AppInfo {
   // ---- build flavour ----
   static constexpr bool IsAndroidBuild = true;
   static constexpr bool IsGooglePlayBuild = true;
-  static constexpr bool IsIosBuild = false;
-  static constexpr bool IsAmazonBuild = false;
-  static constexpr bool IsAmazonUndergroundBuild = false;
-  static constexpr bool IsHuaweiBuild = false;
-  static constexpr bool IsRustoreBuild = false;
   static std::string_view Platform() { return "Android"; }
   static bool IsGooglePlayPassBuild();
   static bool IsGooglePlayPassProduct(ID id);
-  static bool IsAppAvaliableInStore(ID) { return true; }
-  static bool IsWindows8x();
-  static bool IsWindowsPhone8x();
-  static bool IsDebugMode() { return _isDebugMode || isProfilerOn; }
-  static void SetDebugMode(bool on) { _isDebugMode = on; }
-  static bool isProfilerOn;
 
   // ---- links ----
   static std::string GetAndroidMarketLinkNoUTM(std::string_view bundleId, bool isWebLink);
@@ -169,7 +130,6 @@ class AppInfo {
   static void AddCrossPromoId(std::vector<ID>& list, ID id);
 
   std::string _bundleId;
-  static bool _isDebugMode;
 };
 
 }  // namespace app

@@ -1,18 +1,10 @@
 #include "app/ads/DesktopInstalledApps.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
-#include <thread>
 
 #include "app/ads/DesktopEntry.h"
 #include "engine/Text.h"
-
-extern char** environ;
 
 namespace app {
 namespace {
@@ -61,20 +53,7 @@ engine::Result<void> DesktopInstalledApps::Launch(std::string_view bundleId) {
   if (!exec) return engine::Error{"", 0, "no Exec line in " + entry->string()};
   const auto args = DesktopEntry::SplitExec(*exec);
   if (!args) return engine::Error{"", 0, "malformed Exec line in " + entry->string()};
-
-  std::vector<char*> argv;
-  for (const std::string& arg : *args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-  if (rc != 0) return engine::Error{"", 0, std::strerror(rc)};
-  // The started program outlives nothing of ours; reap it when it ends so it leaves no zombie.
-  std::thread([pid] {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }).detach();
-  return {};
+  return _startProgram(*args);
 }
 
 }  // namespace app

@@ -4,7 +4,6 @@
 
 #include "app/ads/AdMan.h"
 #include "app/ads/AppInfo.h"
-#include "app/analytics/AM.h"
 #include "app/analytics/FBA.h"
 #include "app/gate/OutboundLink.h"
 #include "app/gate/ParentalGateOpenURL.h"
@@ -137,7 +136,6 @@ void MyAdmobProvider::LabelInventory() {
 }
 
 void MyAdmobProvider::Initialize() {
-  AM::LogEvent("MyAdmob", "Initialize()", false);
   FBA::LogEvent("MyAdmob", "Initialize", AdmobAppId());
   engine::Log::Info("* MyAdmob.Initialize, appKey: " + AdmobAppId());
 
@@ -167,7 +165,7 @@ void MyAdmobProvider::OnAdClicked(const services::AdCreative& creative) {
     return;
   }
   auto* gate = engine::Engine::Current().FindObjectOfType<ParentalGateOpenURL>();
-  OpenOutboundLink(gate, app->appDownloadURL(), "MyAdmob.OnAdClicked");
+  OpenOutboundLink(gate, app->appDownloadURL());
 }
 
 // ---------------------------------------------------------------- interstitials
@@ -201,23 +199,23 @@ void MyAdmobProvider::OnInterstitialLoaded(std::shared_ptr<services::HouseInters
     const std::string text = error ? error->message : std::string();
     engine::Log::Error("interstitial ad failed to load an ad with error : " + text);
     FBA::LogEvent("MyAdmob Event", "OnAdFailedToLoad", text);
-    AdMan::Notify(Notification::InsterstitiaFailedToLoad);
+    AdMan::Notify(Notification::InterstitialFailedToLoad);
     return;
   }
   engine::Log::Info("Interstitial ad loaded with response : " + ad->ResponseInfo());
   ad->onOpened = [] {
     FBA::LogEvent("MyAdmob Events", "Interstitial", "OnAdOpened");
-    AdMan::Notify(Notification::InsterstitialOpened);
+    AdMan::Notify(Notification::InterstitialOpened);
     PauseGame(true);
   };
   ad->onClosed = [] {
     FBA::LogEvent("MyAdmob Events", "Interstitial", "OnAdClosed");
-    AdMan::Notify(Notification::InsterstitialClosed);
+    AdMan::Notify(Notification::InterstitialClosed);
     PauseGame(false);
   };
   interstitialAd = std::move(ad);
   FBA::LogEvent("MyAdmob Events", "Interstitial", "OnAdLoaded");
-  AdMan::Notify(Notification::InsterstitialLoaded);
+  AdMan::Notify(Notification::InterstitialLoaded);
 }
 
 bool MyAdmobProvider::ShowInterstitial() {

@@ -1,28 +1,19 @@
 #include "app/analytics/FBA.h"
 
-#include <charconv>
 #include <memory>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Portability.h"
 #include "engine/Text.h"
 
 namespace app {
 namespace {
 
 using Event = services::AnalyticsService::Event;
-using Parameter = services::AnalyticsService::Parameter;
 
 std::unique_ptr<services::AnalyticsService>& ServiceSlot() {
   static std::unique_ptr<services::AnalyticsService> service;
   return service;
-}
-
-std::string RealText(double value) {
-  char buffer[32];
-  auto [end, ec] = engine::FormatNumber(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc{} ? std::string(buffer, end) : std::string();
 }
 
 void LogLine(std::string_view category, std::string_view eventName, std::string_view value) {
@@ -75,49 +66,11 @@ void FBA::LogEvent(std::string_view eventCategory, std::string_view eventName, s
 
 void FBA::LogScreen(std::string_view title) { engine::Log::Info("### FBA.LogScreen: " + std::string(title)); }
 
-void FBA::LogEventLong(std::string_view eventCategory, std::string_view eventName, std::int64_t eventValue) {
-  const std::string category = name(eventCategory), param = name(eventName);
-  LogLine(category, param, std::to_string(eventValue));
-  Send({category, {{param, eventValue}}});
-}
-
-void FBA::LogEventDouble(std::string_view eventCategory, std::string_view eventName, double eventValue) {
-  const std::string category = name(eventCategory), param = name(eventName);
-  LogLine(category, param, RealText(eventValue));
-  Send({category, {{param, eventValue}}});
-}
-
 void FBA::LogEvent(std::string_view eventCategory, std::string_view eventName, std::string_view eventValue,
                    std::string_view eventParam, std::string_view eventParamValue) {
   LogLine(eventCategory, eventName, eventValue, eventParam, eventParamValue);
   Send({std::string(eventCategory),
         {{std::string(eventName), Cut(eventValue)}, {std::string(eventParam), Cut(eventParamValue)}}});
-}
-
-void FBA::LogEventStrLong(std::string_view eventCategory, std::string_view eventName, std::string_view eventValue,
-                          std::string_view eventParam, std::int64_t eventParamValue) {
-  LogLine(eventCategory, eventName, eventValue, eventParam, std::to_string(eventParamValue));
-  Send({std::string(eventCategory),
-        {{std::string(eventName), std::string(eventValue)}, {std::string(eventParam), eventParamValue}}});
-}
-
-void FBA::LogEventLong(std::string_view eventCategory, std::string_view eventName, std::string_view eventValue,
-                       std::string_view eventParam, std::int64_t eventParamValue, std::string_view eventParam2,
-                       std::int64_t eventParamValue2) {
-  LogLine(eventCategory, eventName, eventValue, eventParam, std::to_string(eventParamValue));
-  Send({std::string(eventCategory),
-        {{std::string(eventName), Cut(eventValue)},
-         {std::string(eventParam), eventParamValue},
-         {std::string(eventParam2), eventParamValue2}}});
-}
-
-void FBA::LogEventZZZ(std::string_view eventCategory, std::string_view eventAction, std::string_view eventLabel,
-                      std::int64_t value) {
-  engine::Log::Info(engine::Format("### FBA.LogEvent: cat:{0} act:{1} L:{2}", {eventCategory, eventAction, eventLabel}));
-  Send({std::string(eventCategory),
-        {{"Action", std::string(eventAction)},
-         {"Label", std::string(eventLabel)},
-         {std::string(services::AnalyticsService::VALUE_PARAMETER), value}}});
 }
 
 }  // namespace app

@@ -2,7 +2,6 @@
 // The analytics front. Every event goes through here: names are normalised (blanks, "." and
 // "-" become "_"), text values are cut to 99 characters, and each event is written to the log
 // before it is handed to the analytics service.
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,17 +19,8 @@ class FBA {
   // Written to the log only.
   static void LogScreen(std::string_view title);
 
-  static void LogEventLong(std::string_view eventCategory, std::string_view eventName, std::int64_t eventValue);
-  static void LogEventDouble(std::string_view eventCategory, std::string_view eventName, double eventValue);
   static void LogEvent(std::string_view eventCategory, std::string_view eventName, std::string_view eventValue,
                        std::string_view eventParam, std::string_view eventParamValue);
-  static void LogEventStrLong(std::string_view eventCategory, std::string_view eventName, std::string_view eventValue,
-                              std::string_view eventParam, std::int64_t eventParamValue);
-  static void LogEventLong(std::string_view eventCategory, std::string_view eventName, std::string_view eventValue,
-                           std::string_view eventParam, std::int64_t eventParamValue, std::string_view eventParam2,
-                           std::int64_t eventParamValue2);
-  static void LogEventZZZ(std::string_view eventCategory, std::string_view eventAction, std::string_view eventLabel,
-                          std::int64_t value);
 
   // Hands an event to the service as it is (no conversion, no log line).
   static void Send(services::AnalyticsService::Event event);

@@ -21,14 +21,12 @@ struct Row {
   std::optional<T> full;  // nothing: no card list (or the computed advert cards)
   std::optional<T> free;
   std::string_view mainKey;
-  enum class Demo { Keep, Free, Clear, Set } demo = Demo::Keep;
+  enum class Demo { Keep, Free, Set } demo = Demo::Keep;
   std::optional<int> scrollFull, scrollFree;
-  bool keepExamOrder = false;
   std::optional<ID> autoStart;
   bool adSet = false;
 
   Row scroll(int whenFull, int whenFree) const { Row r = *this; r.scrollFull = whenFull; r.scrollFree = whenFree; return r; }
-  Row examInOrder() const { Row r = *this; r.keepExamOrder = true; return r; }
   Row advertSet() const { Row r = *this; r.adSet = true; return r; }
 };
 using D = Row::Demo;
@@ -62,24 +60,6 @@ const std::vector<Row>& Rows() {
       Content("Birds", T::animalsBirds, T::animalsFreeDemo, "birds", D::Free).scroll(0, 0),
       Content("Insects", T::animalsInsects, T::animalsFreeDemo, "insects", D::Free).scroll(0, 1),
       Content("Underwater", T::animalsUnderwater, T::animalsFreeDemo, "underwater", D::Free).scroll(0, 2),
-      Content("Transport", T::delloraTransport, T::delloraTransport, "Transport"),
-      Content("Instruments", T::delloraInstruments, T::kirrunInstruments, "Instruments", D::Free),
-      Content("Professions", T::delloraProfessions, T::kirrunProfessions, "Professions", D::Free),
-      Content("Musical Instruments", T::delloraMusicalInstruments, T::kirrunMusicalInstruments, "Musical Instruments",
-              D::Free),
-      Content("Tableware", T::delloraTableware, T::kirrunTableware, "Tableware", D::Free),
-      Content("Furniture", T::delloraFurniture, T::kirrunFurniture, "Furniture", D::Free),
-      Content("Clothes", T::delloraClothesFootwear, T::kirrunClothesFootwear, "Clothes", D::Free),
-      Content("Buildings", T::delloraBuildings, T::kirrunBuildings, "Buildings", D::Free),
-      Content("Berries", T::brennicBerries, T::brennicBerries, "Berries", D::Clear),
-      Content("Fruits", T::brennicFruits, T::brennicFruits, "Fruits"),
-      Content("Vegetables", T::brennicVegetables, T::brennicVegetables, "Vegetables"),
-      Content("Flowers", T::brennicFlowers, T::solveyFlowers, "Flowers", D::Free),
-      Content("Mushrooms", T::brennicMushrooms, T::solveyMushrooms, "Mushrooms", D::Free),
-      Content("Nature", T::brennicNature, T::solveyNature, "Nature", D::Free),
-      Content("NaturalPhenomenons", T::brennicNaturalPhenomenons, T::solveyNaturalPhenomenons, "Natural Phenomenons",
-              D::Free, "Natural Phenomenons"),
-      Content("Seasons", T::brennicSeasons, T::solveySeasons, "Seasons", D::Free).examInOrder(),
       Product("zTavimoFull", "zTavimo", T::demoCardsTavimoFullDemo, ID::TavimoEx),
       Product("zTavimoFree", "zTavimoFree", T::demoCardsTavimoFreeDemo, ID::TavimoFree),
       Product("zBrennic", "zBrennic", T::demoCardsBrennic, ID::Brennic),
@@ -94,27 +74,8 @@ const std::vector<Row>& Rows() {
   return rows;
 }
 
-// The set an unknown id falls back to, chosen by the running product.
-std::string_view DefaultSetId() {
-  switch (AppInfo::Id()) {
-    case ID::Brennic:
-    case ID::Solvey: return "Fruits";
-    case ID::Dellora: return "Buildings";
-    case ID::Kirrun: return "Transport";
-    default: return "AnimalsForest";
-  }
-}
-
-// The authored name of a set's main card: Russian for content sets, the products' display
-// names for product sets.
-std::string MainCardName(const Row& row) {
-  if (row.adSet) return "More Apps";
-  if (row.autoStart) {
-    const AppInfo* app = AppInfo::Get(*row.autoStart);
-    return app ? app->appName : std::string();
-  }
-  return std::string(StudyCards::RussianName(row.mainKey));
-}
+// The set an unknown id falls back to.
+constexpr std::string_view DEFAULT_SET_ID = "AnimalsForest";
 
 }  // namespace
 
@@ -130,8 +91,7 @@ bool CardSetInfo::LoadById(std::string_view id) {
   auto row = std::find_if(rows.begin(), rows.end(), [id](const Row& r) { return r.id == id; });
   if (row == rows.end()) {
     engine::Log::Info("CardSetInfo.LoadById: unknown id = " + std::string(id));
-    const std::string_view fallback = DefaultSetId();
-    row = std::find_if(rows.begin(), rows.end(), [fallback](const Row& r) { return r.id == fallback; });
+    row = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.id == DEFAULT_SET_ID; });
   }
   const bool full = AppInfo::IsFullVersion();
   resourcePath = std::string(row->path);
@@ -141,15 +101,13 @@ bool CardSetInfo::LoadById(std::string_view id) {
     cardSet = StudyCards::Get(*table);
   else
     cardSet = nullptr;
-  mainCardInfo = StudyCardInfo(MainCardName(*row), row->mainKey);
+  mainCardInfo = StudyCardInfo(row->mainKey);
   switch (row->demo) {
     case D::Free: isDemoCardset = !full; break;
-    case D::Clear: isDemoCardset = false; break;
     case D::Set: isDemoCardset = true; break;
     case D::Keep: break;
   }
   if (const auto scroll = full ? row->scrollFull : row->scrollFree) autoScrollIdx = *scroll;
-  if (row->keepExamOrder) RandomizeCardsOnExam = false;
   if (row->autoStart) autoStartAppId = *row->autoStart;
   if (row->adSet) isAdCardset = true;
   return true;

@@ -21,7 +21,6 @@ class CardSetInfo {
   std::string resourcePath;
   std::shared_ptr<const CardList> cardSet;  // null: the set has no card list
   StudyCardInfo mainCardInfo;
-  bool RandomizeCardsOnExam = true;
   bool isDemoCardset = false;
   bool isAdCardset = false;
   AppInfo::ID autoStartAppId = AppInfo::ID::NOT_DEFINED;

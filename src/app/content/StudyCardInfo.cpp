@@ -5,9 +5,7 @@
 
 namespace app {
 
-StudyCardInfo::StudyCardInfo(std::string name, std::string_view resName) : originalName(std::move(name)) {
-  SetResName(resName);
-}
+StudyCardInfo::StudyCardInfo(std::string_view resName) { SetResName(resName); }
 
 void StudyCardInfo::SetResName(std::string_view value) {
   if (value.empty()) {

@@ -14,7 +14,6 @@ namespace app {
 
 class StudyCardInfo {
  public:
-  std::string originalName;
   std::string examCategory;
   DemoCardInfo demoCardInfo;
   CopyrightInfo imageCopyright;
@@ -25,8 +24,8 @@ class StudyCardInfo {
   // x, y: point of interest in percent of half the picture; z: widest frame aspect (>= 1).
   engine::Vector3 imageCenter;
 
-  StudyCardInfo() : StudyCardInfo("", "") {}
-  StudyCardInfo(std::string name, std::string_view resName);
+  StudyCardInfo() : StudyCardInfo("") {}
+  explicit StudyCardInfo(std::string_view resName);
 
   // The card key: the localization key of its name and the file name of its sounds.
   const std::string& resName() const { return _resName; }
@@ -37,7 +36,6 @@ class StudyCardInfo {
 
   // The localized name, up to the first '@', trimmed.
   std::string name() const;
-  void SetName(std::string value) { originalName = std::move(value); }
   // False when the localized name holds "#" (also when the entry is missing).
   bool IsCardAvailableForCurrentLanguage() const;
   // The text after the first '@' of the localized entry, else the current language's name.

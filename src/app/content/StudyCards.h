@@ -1,6 +1,7 @@
 #pragma once
-// The static card tables of the product family, built once on first use and shared by every
-// screen, and the computed advert cards of the "zMoreApps" set.
+// The card tables of the editions this app is built as (the free and the full edition, and the
+// promotion sets of sibling products), built once on first use and shared by every screen, and
+// the computed advert cards of the "zMoreApps" set.
 #include <array>
 #include <memory>
 #include <optional>
@@ -15,20 +16,12 @@ class StudyCards {
   enum class TableId {
     animalsHome, animalsForest, animalsWorld, animalsFreeDemo, animalsHomeEx, animalsForestEx, animalsWorldEx,
     animalsBirds, animalsUnderwater, animalsInsects, demoCardsMurethDemo, demoCardsTavimoFreeDemo,
-    demoCardsTavimoFullDemo, demoCardsBrennic, demoCardsSolvey, demoCardsDelloraFullDemo, demoCardsKirrun,
-    delloraTransport, delloraInstruments, delloraProfessions, delloraMusicalInstruments, delloraTableware,
-    delloraFurniture, delloraClothesFootwear, delloraBuildings, brennicBerries, brennicFruits, brennicVegetables,
-    brennicFlowers, brennicMushrooms, brennicNature, brennicNaturalPhenomenons, brennicSeasons, kirrunInstruments,
-    kirrunProfessions, kirrunMusicalInstruments, kirrunTableware, kirrunFurniture, kirrunClothesFootwear,
-    kirrunBuildings, solveyBerries, solveyFlowers, solveyMushrooms, solveyNature, solveyNaturalPhenomenons,
-    solveySeasons
+    demoCardsTavimoFullDemo, demoCardsBrennic, demoCardsSolvey, demoCardsDelloraFullDemo, demoCardsKirrun
   };
-  static constexpr int TABLE_COUNT = 46;
+  static constexpr int TABLE_COUNT = 17;
 
   static const std::shared_ptr<const CardSetInfo::CardList>& Get(TableId table);
   static std::string_view TableName(TableId table);
-  // The authored (Russian) name of a card key or set key; empty when it has none.
-  static std::string_view RussianName(std::string_view key);
 
   // The "zMoreApps" cards, new records at each call: one per sibling product that may be
   // advertised now.

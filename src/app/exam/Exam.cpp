@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/ads/AdMan.h"
-#include "app/analytics/AM.h"
 #include "app/content/CardSetInfo.h"
 #include "app/content/MyUtils.h"
 #include "app/content/StudyCardInfo.h"
@@ -231,8 +230,7 @@ void Exam::FillExamCardInfoList() {
   cardSetId = Params::Get<std::string>("CardSet");
   currentCardSetInfo = std::make_unique<CardSetInfo>(cardSetId);
   examCardInfos = AvailableCards(*currentCardSetInfo);
-  if (currentCardSetInfo->RandomizeCardsOnExam) MyUtils::Shuffle(examCardInfos);
-  AM::LogScreen("Exam:" + currentCardSetInfo->name(), "");
+  MyUtils::Shuffle(examCardInfos);
 }
 
 void Exam::Start() {

@@ -1,6 +1,5 @@
 #include "app/exam/SlideShowControl.h"
 
-#include "app/analytics/AM.h"
 #include "app/content/CardSetInfo.h"
 #include "app/content/MyUtils.h"
 #include "app/content/StudyCardInfo.h"
@@ -62,7 +61,6 @@ void SlideShowControl::FillSlideShowCardInfoList() {
   for (const auto& card : currentCardSetInfo->Cards())
     if (card && card->IsCardAvailableForCurrentLanguage()) slideShowCardInfos.push_back(card);
   if (GetEngine().Prefs().GetInt("RandomCardOrder", 0) > 0) MyUtils::Shuffle(slideShowCardInfos);
-  AM::LogScreen("SlideShow:" + currentCardSetInfo->name(), "");
 }
 
 void SlideShowControl::LoadCardsAndAssignCameras() {

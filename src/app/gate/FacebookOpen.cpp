@@ -13,12 +13,6 @@
 
 namespace app {
 
-namespace {
-// Starts an app link in the social network's own app. A desktop has no such app: the link
-// always falls back to the browser.
-bool StartInSocialNetworkApp(const std::string&) { return false; }
-}  // namespace
-
 void FacebookOpen::Start() {
   if (!parentalGateTemplate) engine::Log::Error("FacebookOpen, parentalGate == null");
 }
@@ -38,11 +32,6 @@ void FacebookOpen::doOpenFacebookGroup() {
   const std::string& page = MakerLinks::Get().facebook;
   if (page.empty()) {
     engine::Log::Error("FacebookOpen: no page address configured");
-    return;
-  }
-  const std::string appLink = APP_LINK_PREFIX + page;
-  if (StartInSocialNetworkApp(appLink)) {
-    FBA::LogEvent("About", "FacebookOpen", appLink);
     return;
   }
   engine::Device::OpenUrl(page);

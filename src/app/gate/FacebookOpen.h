@@ -1,7 +1,6 @@
 #pragma once
-// Opens the maker's Facebook page, behind the parental gate when it is on: first as an app link
-// of the social network's app, and where no such app can be started (always on a desktop) as
-// the page itself in the browser. Bound to a button (OpenFacebook).
+// Opens the maker's page on the social network in the browser, behind the parental gate when it
+// is on. Bound to a button (OpenFacebook).
 #include "engine/Component.h"
 #include "engine/Scene.h"
 
@@ -9,8 +8,6 @@ namespace app {
 
 class FacebookOpen : public engine::Component {
  public:
-  static constexpr const char* APP_LINK_PREFIX = "fb://facewebmodal/f?href=";
-
   float openFacebookDelay = 0;
   engine::ObjectTemplate parentalGateTemplate;
 

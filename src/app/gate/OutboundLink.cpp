@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "app/analytics/AM.h"
 #include "app/gate/ParentalGateOpenURL.h"
 #include "app/settings/AppSettings.h"
+#include "engine/Device.h"
 #include "engine/Log.h"
 
 namespace app {
 
-void OpenOutboundLink(ParentalGateOpenURL* gate, std::string_view url, std::string_view eventAction) {
+void OpenOutboundLink(ParentalGateOpenURL* gate, std::string_view url) {
   if (!AppSettings::UseParentalGate()) {
-    AM::OpenURL(url, eventAction);
+    engine::Device::OpenUrl(url);
   } else if (gate) {
     gate->OpenParentalGateURL(url);
   } else {

@@ -1,6 +1,5 @@
 #include "app/gate/ParentalGateOpenURL.h"
 
-#include "app/analytics/AM.h"
 #include "app/gate/ParentalGate.h"
 #include "app/navigation/MainCanvas.h"
 #include "canvas/Canvas.h"
@@ -30,7 +29,6 @@ void ParentalGateOpenURL::ParentalGateCancel() { _url.clear(); }
 
 void ParentalGateOpenURL::OpenUrlDelayed() {
   engine::Device::OpenUrl(_url);
-  AM::LogEvent("ParentalGate", "OpenUrl", _url, false);
 }
 
 const engine::MessageTable* ParentalGateOpenURL::Messages() const {

@@ -4,7 +4,7 @@
 //
 //   ParentalGateOpenURL* gate = AddDialogLayer(scene);
 //   ...
-//   OpenOutboundLink(gate, url, "Screen.OnLinkClick");  // or gate->OpenParentalGateURL(url)
+//   OpenOutboundLink(gate, url);  // or gate->OpenParentalGateURL(url)
 //
 // OpenParentalGateURL shows the gate (nothing while a gate is open: that one keeps its own
 // link); the link opens openUrlDelay seconds after acceptance.

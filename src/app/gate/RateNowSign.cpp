@@ -1,6 +1,5 @@
 #include "app/gate/RateNowSign.h"
 
-#include "app/analytics/AM.h"
 #include "app/settings/DaysFromInstall.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "app/settings/MyPP.h"
@@ -16,7 +15,6 @@ std::optional<int> gLastRateSignShownRunday;
 std::optional<int> gRateSignShownCount;
 }  // namespace
 
-std::string RateNowSign::isSignOn = "???";
 
 bool RateNowSign::IsReviewLinkVisited() {
   return MyPP::GetBoolValue(PREFS_IsReviewLinkVisited, gIsReviewLinkVisited, false);
@@ -30,7 +28,6 @@ int RateNowSign::RateSignShownCount() { return MyPP::GetIntValue(PREFS_RateSignS
 
 void RateNowSign::OnReviewLinkVisited() {
   MyPP::SetBoolValue(PREFS_IsReviewLinkVisited, gIsReviewLinkVisited, true);
-  AM::LogEvent("RateNowSign", "OnReviewLinkVisited", isSignOn, std::to_string(DaysFromInstall::GetRunDayCount()), false);
 }
 
 bool RateNowSign::IsSignDue(int runDay) const {
@@ -68,11 +65,7 @@ void RateNowSign::OnReviewDialogShown() {
     MyPP::SetIntValue(PREFS_LastRateSignShownRunday, gLastRateSignShownRunday, runDay);
     MyPP::SetIntValue(PREFS_RateSignShownCount, gRateSignShownCount, RateSignShownCount() + 1);
     rateNowSignImage->SetActive(false);
-    isSignOn = "Sign On";
-  } else {
-    isSignOn = "Sign Off";
   }
-  AM::LogEvent("RateNowSign", "OnReviewDialogShown", isSignOn, std::to_string(runDay), false);
 }
 
 const engine::MessageTable* RateNowSign::Messages() const {
@@ -90,7 +83,6 @@ void RateNowSign::ResetForTests() {
   gIsReviewLinkVisited.reset();
   gLastRateSignShownRunday.reset();
   gRateSignShownCount.reset();
-  isSignOn = "???";
 }
 
 }  // namespace app

@@ -27,7 +27,6 @@ class RateNowSign : public engine::Component {
   engine::Handle<engine::SceneObject> rateNowSignImage;
 
   // "Sign On" or "Sign Off" once the review dialog was shown in this process; "???" before.
-  static std::string isSignOn;
 
   static bool IsReviewLinkVisited();
   static int LastRateSignShownRunday();  // the current run-day count until first stored

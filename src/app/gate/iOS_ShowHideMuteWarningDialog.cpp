@@ -1,7 +1,6 @@
 #include "app/gate/iOS_ShowHideMuteWarningDialog.h"
 
 #include "app/ads/AppInfo.h"
-#include "app/analytics/AM.h"
 #include "app/gate/OutboundLink.h"
 #include "app/gate/ParentalGateOpenURL.h"
 #include "app/gate/SilentSwitchDetector.h"
@@ -30,23 +29,20 @@ void iOS_ShowHideMuteWarningDialog::ShowHideMuteSwitchWarning(bool isMuted) {
     if (doNotShowMuteWarningChecked) return;
     if (doNotShowCheckbox) doNotShowCheckbox->SetIsOnWithoutNotify(false);
     dialogGameObj->SetActive(true);
-    AM::LogEvent("MuteSwitch", "ON", false);
     return;
   }
-  if (dialogGameObj->ActiveSelf()) AM::LogEvent("MuteSwitch", "OFF", false);
   dialogGameObj->SetActive(false);
 }
 
 void iOS_ShowHideMuteWarningDialog::OnCloseButtonPressed() {
   doNotShowMuteWarningChecked = doNotShowCheckbox && doNotShowCheckbox->IsOn();
   if (dialogGameObj) dialogGameObj->SetActive(false);
-  AM::LogEvent("MuteSwitch", "Close", "Do not show: " + engine::BoolToString(doNotShowMuteWarningChecked), false);
 }
 
 void iOS_ShowHideMuteWarningDialog::OnMoreInfoButtonPressed() {
   const std::string url = AppInfo::MakerWebsite() + "/?act=silent";
   // The warning shows to the child as well: its link waits for a grown-up like every other.
-  OpenOutboundLink(GetComponent<ParentalGateOpenURL>(), url, "MuteSwitch-MoreInfo");
+  OpenOutboundLink(GetComponent<ParentalGateOpenURL>(), url);
 }
 
 const engine::MessageTable* iOS_ShowHideMuteWarningDialog::Messages() const {

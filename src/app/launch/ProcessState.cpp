@@ -18,7 +18,6 @@
 #include "app/gate/RateNowSign.h"
 #include "app/gate/SilentSwitchDetector.h"
 #include "app/gate/iOS_ShowHideMuteWarningDialog.h"
-#include "app/localization/Localization_Toolkit.h"
 #include "app/localization/MyLang.h"
 #include "app/localization/MyLocalization.h"
 #include "app/navigation/MainCanvas.h"
@@ -26,7 +25,6 @@
 #include "app/settings/AppVersionHistory.h"
 #include "app/settings/DaysFromInstall.h"
 #include "app/settings/FBARemoteConfig.h"
-#include "app/settings/MyTime.h"
 #include "app/settings/Params.h"
 #include "app/ui/DialogToolkitCollider.h"
 #include "app/ui/MyMusic.h"
@@ -46,7 +44,6 @@ void ResetProcessState() {
   FBARemoteConfig::ResetForTests();
   AppVersionHistory::ResetForTests();
   DaysFromInstall::ResetForTests();
-  MyTime::ResetForTests();
   Params::ResetForTests();
   AppSettings::ResetForTests();
   AppInfo::ResetForTests();
@@ -55,7 +52,6 @@ void ResetProcessState() {
   ImageAspects::ResetForTests();
   MyUtils::ResetForTests();
   MyMusic::SetMute(false);
-  Localization_Toolkit::ResetForTests();
   MyLocalization::ResetForTests();
   MyLang::ResetForTests();
   MainCanvas::ResetForTests();

@@ -12,18 +12,27 @@
 
 namespace app {
 
+std::span<const SceneEntry> Scenes() {
+  static constexpr SceneEntry SCENES[] = {
+      {"MainMenu", Levels::MainMenu, BuildMainMenuScene},
+      {"StudyCards", Levels::StudyCards, BuildStudyScene},
+      {"Exam", Levels::Exam, BuildExamScene},
+      {"About", Levels::About, BuildAboutScene},
+      {"Settings", Levels::Settings, BuildSettingsScene},
+      {"SlideShow", Levels::SlideShow, BuildSlideShowScene},
+      {"Gallery", GALLERY_SCENE_INDEX, BuildGalleryScene},
+  };
+  return SCENES;
+}
+
 void RegisterScenes(engine::Engine& engine, const SceneAuthoring& authoring) {
-  engine.RegisterScene(Levels::MainMenu, "MainMenu", BuildMainMenuScene);
-  if (const auto& centers = authoring.imageCentersFile)
-    engine.RegisterScene(Levels::StudyCards, "StudyCards",
-                         [file = *centers](engine::Scene& scene) { BuildAuthoringStudyScene(scene, file); });
-  else
-    engine.RegisterScene(Levels::StudyCards, "StudyCards", BuildStudyScene);
-  engine.RegisterScene(Levels::Exam, "Exam", BuildExamScene);
-  engine.RegisterScene(Levels::About, "About", BuildAboutScene);
-  engine.RegisterScene(Levels::Settings, "Settings", BuildSettingsScene);
-  engine.RegisterScene(Levels::SlideShow, "SlideShow", BuildSlideShowScene);
-  engine.RegisterScene(GALLERY_SCENE_INDEX, "Gallery", BuildGalleryScene);
+  for (const SceneEntry& scene : Scenes()) {
+    if (const auto& centers = authoring.imageCentersFile; centers && scene.index == Levels::StudyCards)
+      engine.RegisterScene(scene.index, scene.name,
+                           [file = *centers](engine::Scene& built) { BuildAuthoringStudyScene(built, file); });
+    else
+      engine.RegisterScene(scene.index, scene.name, scene.build);
+  }
 }
 
 }  // namespace app

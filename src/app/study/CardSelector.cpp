@@ -6,7 +6,6 @@
 
 #include "app/ads/AdMan.h"
 #include "app/ads/AppInfo.h"
-#include "app/analytics/AM.h"
 #include "app/content/CardSetInfo.h"
 #include "app/content/MyUtils.h"
 #include "app/exam/Exam.h"
@@ -129,7 +128,6 @@ void CardSelector::LoadCards() {
     ShowHide(buttonSlideShowSmall, true);
     HideInstant(buttonCloseAd);
   }
-  AM::LogScreen("Play:" + currentCardSetInfo->name(), "");
   StartSequence(_LoadCards());
   HideInfoMessagesInstant();
   AdMan::Notify(AdMan::AdNotification::Play);

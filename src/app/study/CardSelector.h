@@ -152,7 +152,7 @@ class CardSelector : public engine::Component {
   void UpdateExamButton(int cvci, int offset);
   bool IsDemoSet() const;
   // Opens an outbound link: through the parental gate when it is switched on, else directly.
-  void OpenLink(const std::string& url, std::string_view eventAction);
+  void OpenLink(const std::string& url);
 
   engine::Handle<MyLabel> _label;
   int _playCardIdleVar = 20;

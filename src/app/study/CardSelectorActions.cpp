@@ -112,7 +112,7 @@ void CardSelector::OnShowCopyrightInfoClick() {
 void CardSelector::OnCopyrightInfoClick() {
   if (!selectedCard || !selectedCard->info) return;
   const std::string& url = selectedCard->info->imageCopyright.url;
-  if (!url.empty()) OpenLink(url, "CardSelector.OnCopyrightInfoClick");
+  if (!url.empty()) OpenLink(url);
 }
 
 void CardSelector::OnButtonPurchaseClick() {
@@ -124,13 +124,11 @@ void CardSelector::OnButtonPurchaseClick() {
     Levels::SelectLevel(Levels::MainMenu);
     return;
   }
-  const AppInfo* full = AppInfo::CurrentAppInfo().fullVersionAppInfo;
-  const bool ownFullEdition = full && full->bundleId() == app->bundleId();
-  OpenLink(app->appDownloadURL(), ownFullEdition ? "CardSelector.OnButtonPurchaseClick" : "CardSelector.OnAdButton");
+  OpenLink(app->appDownloadURL());
 }
 
 void CardSelector::OnHowToBuyInRussiaClick() {
-  OpenLink(AppInfo::GetHowToBuyInRussiaURL(), "CardSelector.OnHowToBuyInRussiaClick");
+  OpenLink(AppInfo::GetHowToBuyInRussiaURL());
 }
 
 void CardSelector::OnShowLongPressHintClick() {
@@ -143,8 +141,8 @@ void CardSelector::OnButtonCloseAdPressed() {
   Levels::SelectLevel(Levels::MainMenu);
 }
 
-void CardSelector::OpenLink(const std::string& url, std::string_view eventAction) {
-  OpenOutboundLink(parentalGateOpenURL.Get(), url, eventAction);
+void CardSelector::OpenLink(const std::string& url) {
+  OpenOutboundLink(parentalGateOpenURL.Get(), url);
 }
 
 }  // namespace app

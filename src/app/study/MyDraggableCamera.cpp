@@ -131,7 +131,7 @@ bool MyDraggableCamera::ConstrainToBounds(bool immediate, engine::Vector3 speedS
     trans.SetPosition(trans.Position() - offset);
     return true;
   }
-  MySpringPosition* spring = MySpringPosition::Begin(&Owner(), trans.Position() - offset, springStrenght);
+  MySpringPosition* spring = MySpringPosition::Begin(&Owner(), trans.Position() - offset, springStrength);
   spring->ignoreTimeScale = true;
   spring->worldSpace = true;
   const engine::Vector3 worldLimit = trans.TransformPoint(speedStartLimit) - trans.Position();

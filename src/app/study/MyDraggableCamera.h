@@ -31,7 +31,7 @@ class MyDraggableCamera : public toolkit::RealTimeComponent {
   float scrollWheelFactor = 0;
   DragEffect dragEffect = DragEffect::MomentumAndSpring;
   float momentumAmount = 35;  // percent of the drag that becomes momentum
-  float springStrenght = 10;
+  float springStrength = 10;
   // Optional: told of every press and release through its handler "Press"(bool) (the study
   // screen's card selector).
   engine::Handle<engine::Component> cardSelector;

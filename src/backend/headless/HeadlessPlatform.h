@@ -1,10 +1,11 @@
 #pragma once
 // The platform of headless runs: no window and no display. Its screen size is set (and changed
-// by scripts); its events are whatever was queued since the last frame; links are not opened;
-// fullscreen is only recorded.
+// by scripts); its events are whatever was queued since the last frame; links are not opened
+// (other programs are started, as on the desktop); fullscreen is only recorded.
 #include <functional>
 #include <vector>
 
+#include "backend/sdl/Desktop.h"
 #include "engine/Backend.h"
 
 namespace backend {
@@ -28,6 +29,7 @@ class HeadlessPlatform final : public engine::Platform {
   void SetSleepTimeout(int timeout) override { _sleepTimeout = timeout; }
   // Nothing is started on a headless run; the engine has logged the link.
   bool OpenUrl(std::string_view) override { return true; }
+  engine::Result<void> StartProgram(const std::vector<std::string>& argv) override;
   std::string OperatingSystem() const override;
   bool QuitRequested() const override { return _quit; }
   void SetFullscreen(bool on) override { _fullscreen = on; }
@@ -36,6 +38,7 @@ class HeadlessPlatform final : public engine::Platform {
  private:
   engine::Vector2 _sizePx;
   std::vector<Event> _queue;
+  ChildProcesses _programs;
   int _sleepTimeout = -2;
   bool _quit = false;
   bool _fullscreen = false;

@@ -13,22 +13,31 @@ extern char** environ;
 
 namespace backend {
 
-bool DesktopOpener::Open(std::string_view url) {
+engine::Result<pid_t> ChildProcesses::Start(const std::vector<std::string>& argv) {
   Reap();
-  std::string argument(url);
-  char* argv[] = {_program.data(), argument.data(), nullptr};
+  if (argv.empty()) return engine::Error{"", 0, "no program given"};
+  std::vector<std::string> arguments = argv;  // posix_spawnp takes them as mutable texts
+  std::vector<char*> pointers;
+  for (std::string& argument : arguments) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
   pid_t pid = 0;
-  const int error = posix_spawnp(&pid, _program.c_str(), nullptr, nullptr, argv, environ);
-  if (error != 0) {
-    engine::Log::Error("Error: cannot start " + _program + ": " + std::strerror(error));
-    return false;
-  }
+  const int error = posix_spawnp(&pid, pointers[0], nullptr, nullptr, pointers.data(), environ);
+  if (error != 0) return engine::Error{"", 0, std::strerror(error)};
   _children.push_back(pid);
-  return true;
+  return pid;
 }
 
-void DesktopOpener::Reap() {
+void ChildProcesses::Reap() {
   std::erase_if(_children, [](pid_t pid) { return waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
+bool DesktopOpener::Open(std::string_view url) {
+  const auto started = _children.Start({_program, std::string(url)});
+  if (!started) {
+    engine::Log::Error("Error: cannot start " + _program + ": " + started.error().message);
+    return false;
+  }
+  return true;
 }
 
 std::string OperatingSystemDescription() {

@@ -52,6 +52,7 @@ void SdlPlatform::UpdateGeometry() {
 
 void SdlPlatform::PollEvents(engine::Input& input) {
   _opener.Reap();
+  _programs.Reap();
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     const SdlEventTranslator::Outcome outcome = _translator.Translate(event, input);
@@ -81,6 +82,12 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
 bool SdlPlatform::OpenUrl(std::string_view url) {
   SetFullscreen(false);  // the browser or mail program must not open hidden behind the window
   return _opener.Open(url);
+}
+
+engine::Result<void> SdlPlatform::StartProgram(const std::vector<std::string>& argv) {
+  const auto started = _programs.Start(argv);
+  if (!started) return started.error();
+  return {};
 }
 
 void SdlPlatform::RaiseWindow() {

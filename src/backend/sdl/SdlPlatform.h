@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window ("Tavimo", resizable) and its events: pointer, keys, text, wheel, resize
-// and rotation (a new screen size), window close. Also the desktop's URL opener, the system
-// description, the screen saver (the screen's sleep), fullscreen and the window's bounds.
+// and rotation (a new screen size), window close. Also the desktop's URL opener, the programs
+// it starts, the system description, the screen saver (the screen's sleep), fullscreen and the
+// window's bounds.
 #include <memory>
 #include <utility>
 
@@ -29,6 +30,7 @@ class SdlPlatform final : public engine::Platform {
   float Dpi() const override;
   void SetSleepTimeout(int timeout) override;
   bool OpenUrl(std::string_view url) override;
+  engine::Result<void> StartProgram(const std::vector<std::string>& argv) override;
   std::string OperatingSystem() const override { return OperatingSystemDescription(); }
   bool QuitRequested() const override { return _quit; }
   void SetFullscreen(bool on) override;
@@ -46,6 +48,7 @@ class SdlPlatform final : public engine::Platform {
   SDL_Window* _window;
   SdlEventTranslator _translator;
   DesktopOpener _opener;
+  ChildProcesses _programs;
   engine::Vector2 _sizePx;
   engine::RectInt _windowedBounds;  // while fullscreen: the bounds to go back to
   bool _quit = false;

@@ -32,12 +32,12 @@ class AdRules : public ::testing::Test {
 
 TEST_F(AdRules, MarkKeysAreTheTrimmedNameWithTheVersionCode) {
   EXPECT_EQ(AdControl::AddVersionCode(" zKirrun \t"), "zKirrun_942");
-  EXPECT_EQ(AdControl::GetCardsetId(CardSetInfo("NaturalPhenomenons")), "Natural Phenomenons_942");
+  EXPECT_EQ(AdControl::GetCardsetId(CardSetInfo("zTavimoFull")), "zTavimo_942");  // the set's folder
 }
 
 TEST_F(AdRules, ClosedMarksCountOnlyInAFullEdition) {
   const CardSetInfo kirrun("zKirrun");
-  app::StudyCardInfo card("", "zKirrun");
+  app::StudyCardInfo card("zKirrun");
   card.demoCardInfo.demoAppId = ID::Kirrun;
   AdControl::DisableAdForCardset(kirrun, &card);
   EXPECT_EQ(Prefs().GetInt("zKirrun_942"), 1);

@@ -98,7 +98,7 @@ TEST_F(AdManTest, WithoutASchedulerNotificationsAreLoggedAndCardPlaysScheduleNot
   EXPECT_TRUE(log.HasLine("* AdMan Notify: PlayStudyCard"));
   PlayCards(12);
   EXPECT_FALSE(AdMan::interstitialScheduled());
-  AdMan::Notify(Notification::InsterstitiaFailedToLoad);
+  AdMan::Notify(Notification::InterstitialFailedToLoad);
   EXPECT_TRUE(log.HasLine("* AdMan Notify: InsterstitiaFailedToLoad"));
 }
 

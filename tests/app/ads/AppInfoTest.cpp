@@ -176,14 +176,6 @@ TEST_F(Catalogue, APlatformFailureAnswersNotInstalledAndLaunchingReportsIt) {
   EXPECT_TRUE(log.HasLine("App NOT Installed ->com.quandrel.Solvey  Error: no Exec line"));
 }
 
-TEST_F(Catalogue, UnconfiguredMetricsIdsAreReportedWhenRead) {
-  engine::LogCapture log;
-  EXPECT_EQ(AppInfo::Get(ID::Wembrick)->appMetrica.AppId(), "AppIdGooglePlay");
-  EXPECT_TRUE(log.HasLine("AppmetricaInfo not initialized: AppIdGooglePlay"));
-  EXPECT_EQ(AppInfo::Get(ID::Wembrick)->appodealInfo.AppKey(), "GooglePlay");
-  EXPECT_EQ(AppInfo::Get(ID::TavimoFree)->appodealInfo.AppKey().size(), 48u);
-}
-
 TEST(ProductConfiguration, AMalformedFileIsRefusedWithOneLineNamingTheFileAndTheFault) {
   CoreWorld core;
   const std::string good = core_test::ReadFile(core_test::RepoRoot() / "assets/products.json");

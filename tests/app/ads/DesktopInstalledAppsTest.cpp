@@ -5,7 +5,6 @@
 
 #include "app/ads/DesktopEntry.h"
 #include "app/ads/DesktopInstalledApps.h"
-#include "support/Fifo.h"
 #include "support/TestWorld.h"
 
 using app::DesktopEntry;
@@ -59,16 +58,24 @@ TEST_F(DesktopFolders, ANameThatIsNoPackageNameFindsNothing) {
     EXPECT_FALSE(DesktopInstalledApps::FindEntry(name)) << name;
 }
 
-TEST_F(DesktopFolders, LaunchingRunsTheExecLineAsAnArgumentVector) {
-  // The started program copies a file into a pipe whose name has a space: it got that path as one
-  // argument.
-  testing_support::Fifo started(root.Path() / "started here");
+TEST_F(DesktopFolders, LaunchingHandsTheExecLineToThePlatformAsAnArgumentVector) {
+  std::vector<std::vector<std::string>> started;
+  engine::Result<void> outcome;
+  DesktopInstalledApps apps([&](const std::vector<std::string>& argv) {
+    started.push_back(argv);
+    return outcome;
+  });
+  const std::string pipe = (root.Path() / "started here").string();
   Entry("a", "com.quandrel.Solvey",
-        "# comment\n[Desktop Entry]\nName=Solvey\nExec=/bin/cp /etc/os-release \"" + started.Path().string() +
+        "# comment\n[Desktop Entry]\nName=Solvey\nExec=/bin/cp /etc/os-release \"" + pipe +
             "\" %U\n[Desktop Action new]\nExec=/bin/false\n");
-  DesktopInstalledApps apps;
   EXPECT_TRUE(apps.Launch("com.quandrel.Solvey"));
-  EXPECT_TRUE(started.WaitFor("ID=")) << started.Received();  // a line of os-release
+  EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{"/bin/cp", "/etc/os-release", pipe}}));
+  outcome = engine::Error{"", 0, "No such file or directory"};
+  const auto failed = apps.Launch("com.quandrel.Solvey");
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().message, "No such file or directory");
+
   const auto noEntry = apps.Launch("com.quandrel.Nothing");
   ASSERT_FALSE(noEntry);
   EXPECT_EQ(noEntry.error().message, "no desktop entry");
@@ -76,6 +83,7 @@ TEST_F(DesktopFolders, LaunchingRunsTheExecLineAsAnArgumentVector) {
   const auto noExec = apps.Launch("com.quandrel.NoExec");
   ASSERT_FALSE(noExec);
   EXPECT_TRUE(noExec.error().message.starts_with("no Exec line"));
+  EXPECT_EQ(started.size(), 2u);  // neither reached the platform
 }
 
 TEST(DesktopEntry, TheExecLineSplitsByTheQuotingRulesAndDropsFieldCodes) {

@@ -55,25 +55,10 @@ TEST_F(FBATest, CutsLongValuesAtCharactersNotBytes) {
   EXPECT_EQ(FBA::Cut(std::string(99, 'x')), std::string(99, 'x'));
 }
 
-TEST_F(FBATest, TheOtherFormsSendTheirParametersWithTheirLogLines) {
-  FBA::LogEventLong("Run Stats", "Days", 5);
-  EXPECT_TRUE(log.HasLine("### FBA.LogEvent: cat:Run_Stats Days == 5"));
-  EXPECT_EQ(std::get<std::int64_t>(LastEvent().parameters[0].value), 5);
-
+TEST_F(FBATest, TheFormWithAParameterCutsBothValues) {
   FBA::LogEvent("Cat", "Name", std::string(120, 'a'), "Param", std::string(120, 'b'));
   EXPECT_EQ(LastEvent().name, "Cat");
   EXPECT_EQ(Text(LastEvent().parameters[1]), std::string(99, 'b'));
-
-  FBA::LogEventLong("Cat x", "Name", "v", "P1", 1, "P2", 2);
-  EXPECT_TRUE(log.HasLine("### FBA.LogEvent: cat:Cat x Name == v, P1 == 1"));
-  EXPECT_EQ(LastEvent().name, "Cat x");  // these forms convert no names
-  EXPECT_EQ(std::get<std::int64_t>(LastEvent().parameters[2].value), 2);
-
-  FBA::LogEventZZZ("Cat", "Act", "Lab", 9);
-  EXPECT_TRUE(log.HasLine("### FBA.LogEvent: cat:Cat act:Act L:Lab"));
-  const auto& zzz = LastEvent();
-  EXPECT_EQ(zzz.parameters[2].name, AnalyticsService::VALUE_PARAMETER);
-  EXPECT_EQ(std::get<std::int64_t>(zzz.parameters[2].value), 9);
 }
 
 TEST_F(FBATest, LogScreenOnlyWritesTheLog) {

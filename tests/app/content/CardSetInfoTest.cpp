@@ -26,7 +26,6 @@ struct Expect {
   const char* mainKey = "";
   std::optional<bool> demoFull = {}, demoFree = {};
   std::optional<int> scrollFull = {}, scrollFree = {};
-  std::optional<bool> randomize = {};
   std::optional<ID> autoStart = {};
   std::optional<bool> adSet = {};
 };
@@ -38,37 +37,19 @@ const Expect ROWS[] = {
     {"Birds", "Birds", T::animalsBirds, T::animalsFreeDemo, "birds", false, true, 0, 0},
     {"Insects", "Insects", T::animalsInsects, T::animalsFreeDemo, "insects", false, true, 0, 1},
     {"Underwater", "Underwater", T::animalsUnderwater, T::animalsFreeDemo, "underwater", false, true, 0, 2},
-    {"Transport", "Transport", T::delloraTransport, T::delloraTransport, "Transport"},
-    {"Instruments", "Instruments", T::delloraInstruments, T::kirrunInstruments, "Instruments", false, true},
-    {"Professions", "Professions", T::delloraProfessions, T::kirrunProfessions, "Professions", false, true},
-    {"Musical Instruments", "Musical Instruments", T::delloraMusicalInstruments, T::kirrunMusicalInstruments,
-     "Musical Instruments", false, true},
-    {"Tableware", "Tableware", T::delloraTableware, T::kirrunTableware, "Tableware", false, true},
-    {"Furniture", "Furniture", T::delloraFurniture, T::kirrunFurniture, "Furniture", false, true},
-    {"Clothes", "Clothes", T::delloraClothesFootwear, T::kirrunClothesFootwear, "Clothes", false, true},
-    {"Buildings", "Buildings", T::delloraBuildings, T::kirrunBuildings, "Buildings", false, true},
-    {"Berries", "Berries", T::brennicBerries, T::brennicBerries, "Berries", false, false},
-    {"Fruits", "Fruits", T::brennicFruits, T::brennicFruits, "Fruits"},
-    {"Vegetables", "Vegetables", T::brennicVegetables, T::brennicVegetables, "Vegetables"},
-    {"Flowers", "Flowers", T::brennicFlowers, T::solveyFlowers, "Flowers", false, true},
-    {"Mushrooms", "Mushrooms", T::brennicMushrooms, T::solveyMushrooms, "Mushrooms", false, true},
-    {"Nature", "Nature", T::brennicNature, T::solveyNature, "Nature", false, true},
-    {"NaturalPhenomenons", "Natural Phenomenons", T::brennicNaturalPhenomenons, T::solveyNaturalPhenomenons,
-     "Natural Phenomenons", false, true},
-    {"Seasons", "Seasons", T::brennicSeasons, T::solveySeasons, "Seasons", false, true, {}, {}, false},
-    {"zTavimoFull", "zTavimo", T::demoCardsTavimoFullDemo, T::demoCardsTavimoFullDemo, "zTavimo", true, true, {}, {}, {},
+    {"zTavimoFull", "zTavimo", T::demoCardsTavimoFullDemo, T::demoCardsTavimoFullDemo, "zTavimo", true, true, {}, {},
      ID::TavimoEx},
     {"zTavimoFree", "zTavimoFree", T::demoCardsTavimoFreeDemo, T::demoCardsTavimoFreeDemo, "zTavimoFree", true, true, {},
-     {}, {}, ID::TavimoFree},
-    {"zBrennic", "zBrennic", T::demoCardsBrennic, T::demoCardsBrennic, "zBrennic", true, true, {}, {}, {}, ID::Brennic},
-    {"zSolvey", "zSolvey", T::demoCardsSolvey, T::demoCardsSolvey, "zSolvey", true, true, {}, {}, {}, ID::Solvey},
-    {"zDellora", "zDellora", T::demoCardsDelloraFullDemo, T::demoCardsDelloraFullDemo, "zDellora", true, true, {}, {}, {},
+     {}, ID::TavimoFree},
+    {"zBrennic", "zBrennic", T::demoCardsBrennic, T::demoCardsBrennic, "zBrennic", true, true, {}, {}, ID::Brennic},
+    {"zSolvey", "zSolvey", T::demoCardsSolvey, T::demoCardsSolvey, "zSolvey", true, true, {}, {}, ID::Solvey},
+    {"zDellora", "zDellora", T::demoCardsDelloraFullDemo, T::demoCardsDelloraFullDemo, "zDellora", true, true, {}, {},
      ID::Dellora},
-    {"zKirrun", "zKirrun", T::demoCardsKirrun, T::demoCardsKirrun, "zKirrun", true, true, {}, {}, {}, ID::Kirrun},
-    {"zMureth", "zMureth", T::demoCardsMurethDemo, T::demoCardsMurethDemo, "zMureth", true, true, {}, {}, {},
+    {"zKirrun", "zKirrun", T::demoCardsKirrun, T::demoCardsKirrun, "zKirrun", true, true, {}, {}, ID::Kirrun},
+    {"zMureth", "zMureth", T::demoCardsMurethDemo, T::demoCardsMurethDemo, "zMureth", true, true, {}, {},
      ID::MurethFree},
-    {"zFandrow", "zFandrow", {}, {}, "zFandrow", true, true, {}, {}, {}, ID::Fandrow},
-    {"zYoskel", "zYoskel", {}, {}, "zYoskel", true, true, {}, {}, {}, ID::Yoskel},
+    {"zFandrow", "zFandrow", {}, {}, "zFandrow", true, true, {}, {}, ID::Fandrow},
+    {"zYoskel", "zYoskel", {}, {}, "zYoskel", true, true, {}, {}, ID::Yoskel},
 };
 
 class CardSetCatalogue : public ::testing::Test {
@@ -81,7 +62,6 @@ class CardSetCatalogue : public ::testing::Test {
 CardSetInfo Stale(bool flags) {
   CardSetInfo stale;
   stale.resourcePath = "stale";
-  stale.RandomizeCardsOnExam = flags;
   stale.isDemoCardset = flags;
   stale.isAdCardset = flags;
   stale.autoStartAppId = ID::Wembrick;
@@ -106,7 +86,6 @@ TEST_F(CardSetCatalogue, LoadByIdSetsExactlyTheFieldsOfItsRowInBothEditions) {
         EXPECT_EQ(set.mainCardInfo.resName(), e.mainKey);
         EXPECT_EQ(set.isDemoCardset, (full ? e.demoFull : e.demoFree).value_or(flags));
         EXPECT_EQ(set.autoScrollIdx, (full ? e.scrollFull : e.scrollFree).value_or(7));
-        EXPECT_EQ(set.RandomizeCardsOnExam, e.randomize.value_or(flags));
         EXPECT_EQ(set.autoStartAppId, e.autoStart.value_or(ID::Wembrick));
         EXPECT_EQ(set.isAdCardset, e.adSet.value_or(flags));
       }
@@ -122,19 +101,15 @@ TEST_F(CardSetCatalogue, TheMoreAppsSetComputesItsAdvertCards) {
   EXPECT_TRUE(set.isAdCardset);
   EXPECT_EQ(set.autoStartAppId, ID::NOT_DEFINED);
   EXPECT_EQ(set.Cards().size(), 4u);
-  EXPECT_EQ(set.mainCardInfo.originalName, "More Apps");
 }
 
-TEST_F(CardSetCatalogue, AnUnknownIdIsLoggedAndGivesTheProductsDefaultSet) {
-  const std::pair<ID, const char*> defaults[] = {{ID::TavimoFree, "AnimalsForest"}, {ID::Brennic, "Fruits"},
-                                                 {ID::Solvey, "Fruits"},          {ID::Dellora, "Buildings"},
-                                                 {ID::Kirrun, "Transport"},       {ID::Yoskel, "AnimalsForest"}};
-  for (const auto& [product, id] : defaults) {
+TEST_F(CardSetCatalogue, AnUnknownIdIsLoggedAndGivesTheForestAnimalsInEitherEdition) {
+  for (const ID product : {ID::TavimoFree, ID::TavimoEx}) {
     AppInfo::SetCurrentProductForTests(product);
     engine::LogCapture log;
     CardSetInfo set("animalshome");
     EXPECT_TRUE(log.HasLine("CardSetInfo.LoadById: unknown id = animalshome"));
-    EXPECT_EQ(set.resourcePath, id) << AppInfo::IdName(product);
+    EXPECT_EQ(set.resourcePath, "AnimalsForest") << AppInfo::IdName(product);
   }
   engine::LogCapture log;
   CardSetInfo none("");
@@ -147,10 +122,9 @@ TEST_F(CardSetCatalogue, TheFreeDemoSetsShareOneTableAndSelectTheirOwnCard) {
   EXPECT_TRUE(set.isDemoCardset);
   set.LoadById("Insects");
   EXPECT_EQ(set.autoScrollIdx, 1);
-  set.LoadById("Transport");
+  set.LoadById("AnimalsHome");  // a set of both editions keeps the scroll and the demo mark
   EXPECT_EQ(set.autoScrollIdx, 1);
   EXPECT_TRUE(set.isDemoCardset);
-  EXPECT_EQ(set.Cards().size(), 22u);
   set.LoadById("Underwater");
   EXPECT_EQ(set.autoScrollIdx, 2);
   EXPECT_EQ(CardSetInfo("zFandrow").Cards().size(), 0u);
@@ -160,8 +134,6 @@ TEST_F(CardSetCatalogue, TheSetNameIsTheWholeLocalizedEntryOfTheMainCard) {
   EXPECT_EQ(CardSetInfo("AnimalsHome").name(), "Farm animals");
   app::MyLang::SetLanguage(app::LangCode::RU);
   EXPECT_EQ(CardSetInfo("AnimalsHome").name(), "Домашние животные");
-  EXPECT_EQ(CardSetInfo("AnimalsHome").mainCardInfo.originalName, "Домашние животные");
-  EXPECT_EQ(CardSetInfo("zKirrun").mainCardInfo.originalName, "Kirrun");
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(StudyCardInfo, TheKeySplitsIntoTheNameKeyAndThePictureKey) {
   };
   for (const Case& c : {Case{"summer|2", "summer", "summer2"}, Case{"dog", "dog", "dog"}, Case{"dog|", "dog", "dog"},
                         Case{"a|b|c", "a", "ab"}, Case{"", "", ""}, Case{"|x", "", "x"}}) {
-    StudyCardInfo card("name", c.key);
+    StudyCardInfo card(c.key);
     EXPECT_EQ(card.resName(), c.resName) << c.key;
     EXPECT_EQ(card.resNameImageSound(), c.imageSound) << c.key;
   }
@@ -60,24 +60,17 @@ TEST_F(CardNames, TheNameIsTheEntryBeforeTheFirstAtSignAndTheFolderTheTextAfterI
   for (const Case& c : {Case{"dog", "Dog", "EN", true}, Case{"bear", "Bear", "RU", true}, Case{"fox", "Fox", "RU", true},
                         Case{"hare", "#", "EN", false}, Case{"bat", "Bat # night", "EN", false},
                         Case{"cow", "#cow#", "EN", false}}) {
-    StudyCardInfo card("", c.key);
+    StudyCardInfo card(c.key);
     EXPECT_EQ(card.name(), c.name) << c.key;
     EXPECT_EQ(card.ImageResourceFolder(), c.folder) << c.key;
     EXPECT_EQ(card.IsCardAvailableForCurrentLanguage(), c.available) << c.key;
   }
   app::MyLang::SetLanguage(app::LangCode::RU);
-  EXPECT_EQ(StudyCardInfo("", "dog").ImageResourceFolder(), "RU");
-  EXPECT_FALSE(StudyCardInfo("", "fox").IsCardAvailableForCurrentLanguage());
-  EXPECT_TRUE(StudyCardInfo("", "hare").IsCardAvailableForCurrentLanguage());
+  EXPECT_EQ(StudyCardInfo("dog").ImageResourceFolder(), "RU");
+  EXPECT_FALSE(StudyCardInfo("fox").IsCardAvailableForCurrentLanguage());
+  EXPECT_TRUE(StudyCardInfo("hare").IsCardAvailableForCurrentLanguage());
   app::MyLang::SetLanguage(app::LangCode::DE);  // a language the data lacks: no card is available
-  EXPECT_FALSE(StudyCardInfo("", "dog").IsCardAvailableForCurrentLanguage());
-}
-
-TEST_F(CardNames, SettingTheNameWritesTheAuthoredName) {
-  StudyCardInfo card("Собака", "dog");
-  card.SetName("Пёс");
-  EXPECT_EQ(card.originalName, "Пёс");
-  EXPECT_EQ(card.name(), "Dog");
+  EXPECT_FALSE(StudyCardInfo("dog").IsCardAvailableForCurrentLanguage());
 }
 
 TEST_F(CardNames, DemoMessagesFillTheAlbumAndTheProductsLocalizedName) {

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "app/launch/ProcessState.h"
 #include "app/ads/FakeInstalledApps.h"
 #include "app/content/StudyCards.h"
 #include "app/localization/MyLang.h"
 #include "app/settings/CoreWorld.h"
+#include "engine/Log.h"
 
 using app::AppInfo;
 using app::StudyCardInfo;
@@ -30,23 +33,33 @@ const StudyCardInfo& Card(T table, std::string_view key) {
   throw std::runtime_error("no card " + std::string(key));
 }
 
-TEST(StudyCards, The46TablesHoldTheirNumberOfCards) {
-  const std::pair<T, size_t> sizes[] = {
-      {T::animalsHome, 18}, {T::animalsForest, 16}, {T::animalsWorld, 16}, {T::animalsFreeDemo, 3},
-      {T::animalsHomeEx, 18}, {T::animalsForestEx, 17}, {T::animalsWorldEx, 16}, {T::animalsBirds, 23},
-      {T::animalsUnderwater, 15}, {T::animalsInsects, 13}, {T::demoCardsMurethDemo, 6},
-      {T::demoCardsTavimoFreeDemo, 4}, {T::demoCardsTavimoFullDemo, 7}, {T::demoCardsBrennic, 9},
-      {T::demoCardsSolvey, 3}, {T::demoCardsDelloraFullDemo, 9}, {T::demoCardsKirrun, 2}, {T::delloraTransport, 22},
-      {T::delloraInstruments, 16}, {T::delloraProfessions, 19}, {T::delloraMusicalInstruments, 17},
-      {T::delloraTableware, 14}, {T::delloraFurniture, 12}, {T::delloraClothesFootwear, 20},
-      {T::delloraBuildings, 19}, {T::brennicBerries, 10}, {T::brennicFruits, 12}, {T::brennicVegetables, 15},
-      {T::brennicFlowers, 15}, {T::brennicMushrooms, 8}, {T::brennicNature, 13}, {T::brennicNaturalPhenomenons, 15},
-      {T::brennicSeasons, 12}, {T::kirrunInstruments, 5}, {T::kirrunProfessions, 5},
-      {T::kirrunMusicalInstruments, 5}, {T::kirrunTableware, 5}, {T::kirrunFurniture, 5},
-      {T::kirrunClothesFootwear, 5}, {T::kirrunBuildings, 5}, {T::solveyBerries, 5}, {T::solveyFlowers, 5},
-      {T::solveyMushrooms, 5}, {T::solveyNature, 5}, {T::solveyNaturalPhenomenons, 5}, {T::solveySeasons, 5}};
-  ASSERT_EQ(std::size(sizes), static_cast<size_t>(StudyCards::TABLE_COUNT));
-  for (const auto& [table, size] : sizes) EXPECT_EQ(StudyCards::Get(table)->size(), size) << StudyCards::TableName(table);
+// Invariants of the tables against the other sources of card data: every card is named in every
+// language of the localization table (a mistyped key would show "#key#"), and the free edition of
+// a set shows no card that its full edition lacks. The promotion sets of Brennic and Dellora (shown
+// by the full edition) name sets that the table has no names for, and the content build makes
+// neither folder, nor those of the sets that advertise this app: they are left out.
+TEST(StudyCards, EveryCardIsNamedInEveryLanguage) {
+  core_test::CoreWorld core;
+  engine::LogCapture log;
+  const T unbuilt[] = {T::demoCardsBrennic, T::demoCardsDelloraFullDemo, T::demoCardsTavimoFreeDemo,
+                       T::demoCardsTavimoFullDemo};
+  for (int t = 0; t < StudyCards::TABLE_COUNT; ++t) {
+    if (std::find(std::begin(unbuilt), std::end(unbuilt), static_cast<T>(t)) != std::end(unbuilt)) continue;
+    for (const auto& card : *StudyCards::Get(static_cast<T>(t)))
+      for (int language = 0; language < app::LANG_CODE_COUNT; ++language)
+        app::MyLang::Get(card->resName(), static_cast<app::LangCode>(language), app::LangSection::Cards);
+  }
+  for (const std::string& line : log.Lines())
+    if (line.find("token not found") != std::string::npos) ADD_FAILURE() << line;
+}
+
+TEST(StudyCards, TheFreeEditionOfASetShowsOnlyCardsOfItsFullEdition) {
+  for (const auto& [free, full] : {std::pair{T::animalsHome, T::animalsHomeEx}, std::pair{T::animalsForest, T::animalsForestEx},
+                                   std::pair{T::animalsWorld, T::animalsWorldEx}}) {
+    const std::vector<std::string> fullKeys = Keys(full);
+    for (const std::string& key : Keys(free))
+      EXPECT_NE(std::find(fullKeys.begin(), fullKeys.end(), key), fullKeys.end()) << key;
+  }
   app::ResetProcessState();
 }
 
@@ -79,10 +92,6 @@ TEST(StudyCards, TheQuotedFramingValuesAreExact) {
       {T::animalsForestEx, "wolf", {0, 0, 1.777f}, {}},
       {T::animalsForest, "wolf", {}, {}},
       {T::animalsWorld, "bat", {}, {0, 0.08f, 0.6f}},
-      {T::delloraInstruments, "wrench", {}, {0, 0.08f, -1}},
-      {T::kirrunInstruments, "wrench", {}, {0, 0.08f, -1}},
-      {T::delloraFurniture, "shelf", {}, {0, 0.09f, -0.82f}},
-      {T::delloraProfessions, "teacher", {}, {0, 0, 1}},
       {T::demoCardsKirrun, "zKirrun", {}, {0, 0.08f, 0.77f}},
       {T::demoCardsMurethDemo, "mu3", {}, {0, 0.08f, 0.77f}},
       {T::animalsHome, "dog", {}, {}},
@@ -93,14 +102,11 @@ TEST(StudyCards, TheQuotedFramingValuesAreExact) {
     EXPECT_EQ(card.scaleFactor, c.scale) << c.key;
   }
   EXPECT_NE(Card(T::animalsHome, "rabbit").imageCenter, Vector3());
-  EXPECT_NE(Card(T::delloraFurniture, "bed").scaleFactor.z, 0.0f);
   app::ResetProcessState();
 }
 
-TEST(StudyCards, RecordsCarryRussianNamesCategoriesAndDemoMarkers) {
-  EXPECT_EQ(Card(T::animalsHome, "dog").originalName, "Собака");
+TEST(StudyCards, RecordsCarryCategoriesAndDemoMarkers) {
   EXPECT_EQ(Card(T::animalsForest, "moose").examCategory, "deer");
-  EXPECT_EQ(Card(T::delloraBuildings, "mosque").examCategory, "cathedral");
   EXPECT_EQ(Card(T::animalsHome, "dog").examCategory, "");
   EXPECT_FALSE(Card(T::animalsHome, "dog").demoCardInfo.isDemoCard);
 
@@ -114,9 +120,7 @@ TEST(StudyCards, RecordsCarryRussianNamesCategoriesAndDemoMarkers) {
   const Case demos[] = {{T::animalsFreeDemo, "insects", Kind::msgFullVersion, ID::TavimoEx, "Insects"},
                         {T::demoCardsTavimoFreeDemo, "zTavimoFree", Kind::msgNone, ID::TavimoFree, "zTavimoFree"},
                         {T::demoCardsTavimoFreeDemo, "animals_world", Kind::msgNewApplication, ID::TavimoFree, "zTavimoFree"},
-                        {T::demoCardsMurethDemo, "mu5", Kind::msgNone, ID::MurethFree, "zMureth"},
-                        {T::kirrunTableware, "Tableware", Kind::msgMoreCardsInFullVersion, ID::Dellora, "Tableware"},
-                        {T::solveySeasons, "Seasons", Kind::msgMoreCardsInFullVersion, ID::Brennic, "Seasons"}};
+                        {T::demoCardsMurethDemo, "mu5", Kind::msgNone, ID::MurethFree, "zMureth"}};
   for (const Case& c : demos) {
     const auto& demo = Card(c.table, c.key).demoCardInfo;
     EXPECT_TRUE(demo.isDemoCard) << c.key;
@@ -124,17 +128,6 @@ TEST(StudyCards, RecordsCarryRussianNamesCategoriesAndDemoMarkers) {
     EXPECT_EQ(demo.demoAppId, c.app) << c.key;
     EXPECT_EQ(demo.demoResourcePath, c.path) << c.key;
   }
-  EXPECT_EQ(Card(T::animalsFreeDemo, "birds").originalName, "");
-  app::ResetProcessState();
-}
-
-TEST(StudyCards, SeasonPicturesShareTheSeasonsNameAndSound) {
-  const auto& seasons = *StudyCards::Get(T::brennicSeasons);
-  EXPECT_EQ(seasons[0]->resName(), "summer");
-  EXPECT_EQ(seasons[0]->resNameImageSound(), "summer1");
-  EXPECT_EQ(seasons[4]->resName(), "summer");
-  EXPECT_EQ(seasons[4]->resNameImageSound(), "summer2");
-  EXPECT_EQ(seasons[0]->originalName, "Лето");
   app::ResetProcessState();
 }
 

@@ -66,7 +66,7 @@ TEST_P(Distractors, AreDrawnFromTheCardsThatPassTheMostImportantRules) {
   testing_support::TestWorld world;
   Exam* exam = world.Create("Exam")->AddComponent<Exam>();
   for (const Card& card : c.cards) {
-    auto info = std::make_shared<app::StudyCardInfo>(card.key, card.key);
+    auto info = std::make_shared<app::StudyCardInfo>(card.key);
     info->examCategory = card.category;
     exam->examCardInfos.push_back(info);
   }

@@ -184,26 +184,32 @@ TEST(ParentalGateLock, AThousandRandomTapsNeverOpenTheLink) {
   world.Advance(2);
   EXPECT_FALSE(log.Contains("OpenURL"));
   EXPECT_TRUE(world.outcomes->received.empty());
-  // Three wrong answers, then a lock that every further tap renewed.
+  // Three wrong answers (the first challenge and one after each), then a lock that every
+  // further tap renewed.
   int challenges = 0;
   for (const std::string& line : log.Lines()) challenges += line.starts_with("* ParentalGate: digits ");
-  EXPECT_EQ(challenges, 1 + app::ParentalGateLock::WRONG_ANSWERS_BEFORE_LOCK);
+  EXPECT_EQ(challenges, 4);
   EXPECT_TRUE(app::ParentalGateLock::IsLocked());
 }
 
 TEST(ParentalGateLock, AGrownUpWhoWaitsWithoutTappingGetsThreeMoreTries) {
   GateWorld world;
   world.OpenGate(LINK);
-  for (int i = 0; i < app::ParentalGateLock::WRONG_ANSWERS_BEFORE_LOCK; ++i) {
+  const auto answerWrongly = [&world] {
     world.TapDigits(Reversed(world.Gate()->GetDigitsString()));
     world.Advance(1);
-  }
+  };
+  // Three wrong answers in a row lock the gate for 30 seconds.
+  answerWrongly();
+  answerWrongly();
+  ASSERT_FALSE(app::ParentalGateLock::IsLocked());
+  answerWrongly();
   ASSERT_TRUE(app::ParentalGateLock::IsLocked());
   EXPECT_LT(world.Gate()->keypad->alpha, 1);
   const std::string answer = world.Gate()->GetDigitsString();
   world.TapDigits(answer);  // refused, and the wait starts again
   EXPECT_EQ(world.Entered(), "");
-  world.Advance(app::ParentalGateLock::LOCK_SECS - 1);
+  world.Advance(29);
   EXPECT_TRUE(app::ParentalGateLock::IsLocked());
   world.Advance(1.5);
   ASSERT_FALSE(app::ParentalGateLock::IsLocked());

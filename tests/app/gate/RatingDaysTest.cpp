@@ -15,11 +15,14 @@
 #include "canvas/Canvas.h"
 #include "app/settings/MyRS.h"
 #include "engine/SceneObject.h"
+#include "support/NamedCase.h"
 
 using app::DoYouLikeThisApp;
 using app::RateNowSign;
 
 namespace {
+
+using testing_support::PrintTo;
 
 // Day after day of use, each a process of its own on the same preference store: the main menu
 // with the rate-now sign, then the about screen with the like question and the rate button.
@@ -114,11 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "yes", 0, {1, 3}, {}, Days(1)},
         RatingCase{"RemoteSignOffQuestionOnDay5",
                    {{"RateNowSignFirstRunday", "0"}, {"DoYouLikeThisGameRundays", "5"}}, "yes", 0, {}, {5}, Days(6)}),
-    [](const ::testing::TestParamInfo<RatingCase>& test) { return std::string(test.param.name); });
+    testing_support::CaseName());
 
 TEST_F(RatingDays, OpeningTheAboutScreenWithoutTheSignChangesNoCounter) {
   Run(1, {}, "", 0);
-  EXPECT_EQ(RateNowSign::isSignOn, "Sign Off");
   EXPECT_EQ(RateNowSign::RateSignShownCount(), 0);
   EXPECT_EQ(world->GetEngine().Prefs().HasKey("LastRateSignShownRunday"), false);
 }

@@ -22,6 +22,7 @@
 #include "toolkit/Label.h"
 #include "toolkit/TextureWidget.h"
 #include "toolkit/UiRoot.h"
+#include "support/NamedCase.h"
 
 using app::MainMenuItem;
 using engine::SceneObject;
@@ -30,6 +31,8 @@ using navigation_test::HOME_NAME;
 using navigation_test::NavigationWorld;
 
 namespace {
+
+using testing_support::PrintTo;
 
 constexpr const char* SELECT_ALBUM_EN = "Choose an album";
 constexpr const char* CLICK = "Common/Sounds/click";
@@ -308,7 +311,7 @@ TEST_F(MainScreenTest, WithTheSettingsLockedOnlyABackKeyHeldThreeSecondsQuits) {
 }
 
 struct CameraCase {
-  const char* what;
+  const char* name;
   bool stored;
   float storedX;
   float shownX;
@@ -332,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraRestoreTest,
                                            CameraCase{"ZeroCountsAsNone", true, 0, 640},
                                            CameraCase{"InsideTheRow", true, 1500, 1500},
                                            CameraCase{"BeyondTheRowsEnd", true, 100000, 2560}),
-                         [](const auto& test) { return std::string(test.param.what); });
+                         testing_support::CaseName());
 
 struct ResizeCase {
   const char* name;
@@ -358,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuResizeTest,
                          ::testing::Values(ResizeCase{"Wider", 1280, 1920, 720, 1600},
                                            ResizeCase{"FourByThree", 1280, 1024, 768, 1120},
                                            ResizeCase{"WiderAtTheRowsEnd", 2560, 1920, 720, 2240}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(MainScreenTest, TheLanguageButtonStoresTheCameraPositionAndOpensTheSettings) {
   int settingsOpened = 0;

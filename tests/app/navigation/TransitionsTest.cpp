@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/launch/ProcessState.h"
-#include "app/navigation/ApplicationQuitWhenDestroyed.h"
 #include "app/navigation/BackKeyEvent.h"
-#include "app/navigation/DontDestroyObject.h"
-#include "app/navigation/LoadLevelDelayed.h"
-#include "app/navigation/LoadSceneFade.h"
 #include "app/navigation/MainCanvas.h"
 #include "canvas/Canvas.h"
-#include "canvas/CanvasGroup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -19,16 +14,9 @@ using testing_support::TestWorld;
 
 namespace {
 
-// A world whose scene 1 counts its loads.
 class TransitionsTest : public ::testing::Test {
  protected:
-  TransitionsTest() {
-    app::ResetProcessState();
-    world.GetEngine().RegisterScene(1, "Next", [this](engine::Scene& scene) {
-      ++nextLoaded;
-      scene.CreateObject("NextScreen");
-    });
-  }
+  TransitionsTest() { app::ResetProcessState(); }
   ~TransitionsTest() override { app::ResetProcessState(); }
   void PressBack() {
     world.GetEngine().GetInput().KeyDown(engine::KeyCode::Escape);
@@ -43,7 +31,6 @@ class TransitionsTest : public ::testing::Test {
   }
 
   TestWorld world;
-  int nextLoaded = 0;
 };
 
 TEST_F(TransitionsTest, TheBackKeyGoesToTheNewestDialogFirstAndBackToTheScreenWhenItCloses) {
@@ -85,61 +72,6 @@ TEST_F(TransitionsTest, OnlyTheNewestInstanceHasTheKeyWhicheverOneGoesAway) {
   PressBack();
   EXPECT_EQ(top, 2);
   EXPECT_EQ(screen + middle, 0);
-}
-
-TEST_F(TransitionsTest, TheFadeCoversForItsDurationHoldsThenLoadsAndUncoversOverTheNextScene) {
-  SceneObject* overlay = world.Create("Overlay");
-  auto* group = overlay->AddComponent<canvas::CanvasGroup>();
-  {
-    engine::Engine::BuildScope scope(world.GetEngine());
-    auto* fade = overlay->AddComponent<app::LoadSceneFade>();
-    fade->canvasToDelete = overlay;
-    fade->canvasGroup = group;
-  }
-  const engine::Handle<SceneObject> handle(overlay);
-  world.Advance(0.5);
-  EXPECT_NEAR(group->alpha, 0.5f, 0.02f);
-  int frames = 30;
-  while (nextLoaded == 0 && frames < 300) {
-    world.Step();
-    ++frames;
-    if (frames == 75) {
-      EXPECT_FLOAT_EQ(group->alpha, 1);  // 1.25 s: covered
-    }
-  }
-  EXPECT_NEAR(frames / 60.0, 1.8, 0.05);  // 1 s to cover, 0.8 s covered
-  ASSERT_TRUE(handle);
-  world.Advance(0.5);
-  EXPECT_NEAR(group->alpha, 0.5f, 0.05f);
-  EXPECT_NE(world.GetEngine().Find("NextScreen"), nullptr);
-  world.Advance(0.6);
-  EXPECT_FALSE(handle);
-  EXPECT_EQ(nextLoaded, 1);
-}
-
-TEST_F(TransitionsTest, ADelayedLoadWaitsItsDelay) {
-  auto* loader = world.Create("Loader")->AddComponent<app::LoadLevelDelayed>();
-  loader->delay = 1.5f;
-  world.Advance(1.4);
-  EXPECT_EQ(nextLoaded, 0);
-  world.Advance(0.2);
-  EXPECT_EQ(nextLoaded, 1);
-}
-
-TEST_F(TransitionsTest, AKeptObjectSurvivesTheLoadAndAQuitterQuitsWhenDestroyed) {
-  SceneObject* kept = world.Create("Kept");
-  kept->AddComponent<app::DontDestroyObject>();
-  kept->AddComponent<app::ApplicationQuitWhenDestroyed>();
-  const engine::Handle<SceneObject> handle(kept);
-  world.Step();
-  world.GetEngine().LoadScene(1);
-  world.Step();
-  ASSERT_EQ(nextLoaded, 1);
-  EXPECT_TRUE(handle);
-  EXPECT_FALSE(world.GetEngine().QuitRequested());
-  engine::Destroy(kept);
-  world.Step();
-  EXPECT_TRUE(world.GetEngine().QuitRequested());
 }
 
 TEST_F(TransitionsTest, TheFirstMainCanvasStaysRegisteredThroughAFailedDuplicate) {

@@ -1,5 +1,5 @@
 // Every message that a control of a scene sends by name (a button's click and long press, a
-// check box's change, a tween's or spring's end) reaches a handler of its receiver: a renamed
+// tween's or spring's end) reaches a handler of its receiver: a renamed
 // handler or a typo in a scene recipe would otherwise be skipped silently and the control go dead.
 #include <gtest/gtest.h>
 
@@ -10,7 +10,6 @@
 #include "app/scenes/SceneRegistry.h"
 #include "app/settings/Params.h"
 #include "app/ui/MyButton.h"
-#include "app/ui/MyUICheckbox.h"
 #include "engine/Component.h"
 #include "engine/SceneObject.h"
 #include "toolkit/SpringPosition.h"
@@ -61,8 +60,6 @@ TEST_F(SceneMessages, EveryMessageSentByNameInEverySceneReachesAHandler) {
       Check(index, *b, b->messageTarget, b->functionName, b->includeChildren);
       Check(index, *b, b->messageTarget, b->functionNameLongClick, b->includeChildren);
     }
-    for (app::MyUICheckbox* c : engine.FindObjectsOfType<app::MyUICheckbox>(true))
-      if (c->eventReceiver) Check(index, *c, c->eventReceiver, c->functionName);  // sends only to a receiver
     CheckCallbacks<toolkit::SpringPosition>(index);  // the study camera's spring too
     CheckCallbacks<toolkit::Tween>(index);
   }

@@ -2,6 +2,7 @@
 // runs on: built over the real content tree (fonts, localization tables) and measured with the
 // real font rasteriser, every registered scene is opened with its hidden controls shown, and
 // the study screen shows the name, message and credit of every card of every set of the menu.
+// Each scene is a case of its own.
 //
 // A toolkit label's box is its fit size where it has one, else the widget it is drawn on (the
 // smallest non-text widget on its object, its children or its parent that holds its centre);
@@ -38,11 +39,16 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "support/NamedCase.h"
 #include "support/TestWorld.h"
 #include "toolkit/Anchor.h"
 #include "toolkit/Label.h"
 #include "toolkit/UiRoot.h"
 #include "toolkit/Widget.h"
+
+namespace app {
+using testing_support::PrintTo;  // a scene prints as its name
+}  // namespace app
 
 namespace {
 
@@ -105,7 +111,7 @@ std::string Describe(const Rect& r) {
   return s.str();
 }
 
-class TextsFit : public ::testing::Test {
+class TextsFit : public ::testing::TestWithParam<app::SceneEntry> {
  protected:
   void SetUp() override {
     const char* content = std::getenv("TAVIMO_CONTENT");
@@ -293,24 +299,27 @@ class TextsFit : public ::testing::Test {
   std::string _where;  // the scene, language and shape of the reports
 };
 
-TEST_F(TextsFit, EveryTextOfEveryScreenFitsItsBoxInEveryLanguageAndScreenShape) {
+// One case per scene, so that a report names the scene and the slow ones show in the timings.
+TEST_P(TextsFit, EveryTextFitsItsBoxInEveryLanguageAndScreenShape) {
+  const app::SceneEntry& scene = GetParam();
   for (const Shape& shape : SHAPES)
     for (int language = 0; language < app::LANG_CODE_COUNT; ++language) {
       const auto lang = static_cast<app::LangCode>(language);
-      std::vector<std::string> sets;
-      for (int scene : GetEngine().RegisteredScenes()) {
-        Open(scene, shape, lang);
-        if (sets.empty()) sets = MenuCardSets();
-        ShowEverything();
-        CheckScreen();
-      }
+      Open(scene.index, shape, lang);
+      ShowEverything();
+      CheckScreen();
+      if (scene.index != app::Levels::StudyCards) continue;
+      Open(app::Levels::MainMenu, shape, lang);
+      const std::vector<std::string> sets = MenuCardSets();
       ASSERT_FALSE(sets.empty()) << "the main menu shows no card sets";
       for (const std::string& set : sets) {
         Open(app::Levels::StudyCards, shape, lang, set);
         CheckEveryCard();
       }
     }
-  EXPECT_GT(checked, 1000);  // the scenes were built and their texts found
+  EXPECT_GT(checked, 0);  // the scene was built and its texts found
 }
+
+INSTANTIATE_TEST_SUITE_P(Scenes, TextsFit, testing::ValuesIn(app::Scenes()), testing_support::CaseName());
 
 }  // namespace

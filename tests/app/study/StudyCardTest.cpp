@@ -12,6 +12,7 @@
 #include "engine/Texture.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "support/NamedCase.h"
 #include "toolkit/TextureWidget.h"
 
 using namespace engine;
@@ -22,10 +23,12 @@ using study_test::StudyWorld;
 
 namespace {
 
+using testing_support::PrintTo;
+
 // ---- framing ----
 
 struct FramingCase {
-  const char* what;
+  const char* name;
   float textureAspect, screenAspect;
   Vector3 imageCenter, scaleFactor;
   Rect uv;
@@ -41,10 +44,10 @@ TEST_P(CardFramingTest, GivesTheWindowOfThePictureThatFillsTheScreen) {
   framing.imageCenter = c.imageCenter;
   framing.scaleFactor = c.scaleFactor;
   const Rect uv = framing.Uv();
-  EXPECT_NEAR(uv.x, c.uv.x, 1e-4) << c.what;
-  EXPECT_NEAR(uv.y, c.uv.y, 1e-4) << c.what;
-  EXPECT_NEAR(uv.width, c.uv.width, 1e-4) << c.what;
-  EXPECT_NEAR(uv.height, c.uv.height, 1e-4) << c.what;
+  EXPECT_NEAR(uv.x, c.uv.x, 1e-4);
+  EXPECT_NEAR(uv.y, c.uv.y, 1e-4);
+  EXPECT_NEAR(uv.width, c.uv.width, 1e-4);
+  EXPECT_NEAR(uv.height, c.uv.height, 1e-4);
 }
 
 // The expected windows are written out as numbers: a 3:2 picture on a 16:9 frame shows 84.375 % of
@@ -100,7 +103,7 @@ class StudyCardTest : public ::testing::Test {
     SceneObject* object = cardTemplate.Instantiate(row);
     object->SetName(key);
     auto* card = object->GetComponent<StudyCard>();
-    card->info = std::make_shared<StudyCardInfo>("", key);
+    card->info = std::make_shared<StudyCardInfo>(key);
     card->resourcePath = std::move(resourcePath);
     card->ApplyFullScreen();
     return card;
@@ -161,7 +164,7 @@ TEST_F(StudyCardTest, AMissingPictureLeavesTheCardEmptyAndSaysSo) {
 }
 
 struct TextResourceCase {
-  const char* what;
+  const char* name;
   const char* json;
   Vector3 imageCenter, scaleFactor;
   const char* author;
@@ -177,9 +180,9 @@ TEST_P(StudyCardTextResourceTest, ItsMembersOverrideTheCardRecord) {
   card->info->scaleFactor = {0, 0.05f, 0.9f};
   card->info->imageCopyright.author = "before";
   ASSERT_TRUE(card->Load());
-  EXPECT_EQ(card->info->imageCenter, c.imageCenter) << c.what;
-  EXPECT_EQ(card->scaleFactor, c.scaleFactor) << c.what;
-  EXPECT_EQ(card->info->imageCopyright.author, c.author) << c.what;
+  EXPECT_EQ(card->info->imageCenter, c.imageCenter);
+  EXPECT_EQ(card->scaleFactor, c.scaleFactor);
+  EXPECT_EQ(card->info->imageCopyright.author, c.author);
 }
 
 INSTANTIATE_TEST_SUITE_P(

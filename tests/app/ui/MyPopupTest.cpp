@@ -7,10 +7,8 @@
 #include "app/study/StudyWorld.h"
 #include "app/ui/DialogToolkitCollider.h"
 #include "app/ui/MyPopup.h"
-#include "app/ui/MyPopupMessage.h"
 #include "app/ui/MyPopupOpener.h"
 #include "canvas/CanvasImage.h"
-#include "canvas/CanvasText.h"
 #include "canvas/OpenCloseTween.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -26,8 +24,8 @@ namespace {
 constexpr const char* OPEN = "Sounds/open";
 constexpr const char* CLOSE = "Sounds/close";
 
-// Dialogs with an opening sound, a closing sound, a closing tween (unless `animated` is off)
-// and their message in a text, opened on a screen's dialog layer.
+// Dialogs with an opening sound, a closing sound and a closing tween (unless `animated` is off),
+// opened on a screen's dialog layer.
 class PopupTest : public ::testing::Test {
  protected:
   PopupTest() {
@@ -41,9 +39,6 @@ class PopupTest : public ::testing::Test {
       popup->openSound = world.GetEngine().Resources().LoadAudio(OPEN);
       popup->closeSound = world.GetEngine().Resources().LoadAudio(CLOSE);
       if (animated) root.AddComponent<canvas::OpenCloseTween>()->Snap(true);
-      SceneObject* text = root.CreateChild("Message");
-      text->AddComponent<canvas::CanvasText>();
-      text->AddComponent<app::MyPopupMessage>()->myPopup = popup;
     });
   }
 
@@ -101,7 +96,6 @@ TEST_F(PopupTest, TheCallbackComesHalfASecondAfterTheCloseWithTheDialogStillTher
     EXPECT_EQ(&closed, popup);
     EXPECT_FALSE(closed.Owner().DestroyRequested());
   });
-  EXPECT_EQ(popup->Owner().Find("Message")->GetComponent<canvas::CanvasText>()->text, "Hello");
   EXPECT_EQ(Played(OPEN), 1);
   const engine::Handle<SceneObject> dialog(&popup->Owner());
   popup->Close();

@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "app/study/StudyWorld.h"
-#include "app/ui/MyToggle.h"
-#include "app/ui/MyToggleTouchFeedback.h"
 #include "app/ui/MyTweenButton.h"
-#include "app/ui/SoundLabel.h"
 #include "app/ui/TweenOnShowDelay.h"
 #include "canvas/CanvasGroup.h"
 #include "canvas/CanvasImage.h"
 #include "canvas/OpenCloseTween.h"
 #include "canvas/RectTransform.h"
-#include "canvas/Toggle.h"
 #include "engine/Engine.h"
-#include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
 
 using app::MyTweenButton;
@@ -106,30 +100,6 @@ SceneObject* TweenedObject(engine::Engine& engine, const char* name) {
   return o;
 }
 
-TEST(SoundLabel, ShownTwiceWithinItsSoundItSpeaksOnce) {
-  study_test::StudyWorld world;
-  world.WriteSound("Sounds/name", 1.0f);
-  SceneObject* o = TweenedObject(world.GetEngine(), "Label");
-  auto* label = o->AddComponent<app::SoundLabel>();
-  label->entryTween = o->GetComponent<canvas::OpenCloseTween>();
-  label->sound = world.GetEngine().Resources().LoadAudio("Sounds/name");
-  world.Advance(1.5);  // the run is older than the first sound's assumed length
-  const auto spoken = [&] { return std::count(world.Played().begin(), world.Played().end(), "Sounds/name"); };
-  o->SetActive(true);
-  world.Step();
-  EXPECT_TRUE(label->entryTween->IsOpened());
-  o->SetActive(false);
-  world.Advance(0.5);
-  o->SetActive(true);
-  world.Step();
-  EXPECT_EQ(spoken(), 1);
-  o->SetActive(false);
-  world.Advance(1);
-  o->SetActive(true);
-  world.Step();
-  EXPECT_EQ(spoken(), 2);
-}
-
 TEST(TweenOnShowDelay, HidesItsGraphicForTheDelayThenStartsTheEntry) {
   study_test::StudyWorld world;
   SceneObject* o = TweenedObject(world.GetEngine(), "Hint");
@@ -145,36 +115,6 @@ TEST(TweenOnShowDelay, HidesItsGraphicForTheDelayThenStartsTheEntry) {
   world.Advance(0.1);
   EXPECT_TRUE(entry->entryTween->IsOpened());
   EXPECT_FLOAT_EQ(o->GetComponent<canvas::CanvasImage>()->Alpha(), 1);
-}
-
-TEST(Toggles, TheShownObjectFollowsTheToggleAndEachChangeRipplesARingThatHidesAgain) {
-  study_test::StudyWorld world;
-  SceneObject* o = world.GetEngine().CreateObject("Toggle");
-  SceneObject* on = world.GetEngine().CreateObject("On");
-  SceneObject* off = world.GetEngine().CreateObject("Off");
-  SceneObject* ring = world.GetEngine().CreateObject("Ring");
-  ring->AddComponent<canvas::CanvasGroup>();
-  {
-    engine::Engine::BuildScope scope(world.GetEngine());
-    o->AddComponent<canvas::Toggle>();
-    auto* shows = o->AddComponent<app::MyToggle>();
-    shows->isOnObject = on;
-    shows->isOffObject = off;
-    o->AddComponent<app::MyToggleTouchFeedback>()->touchBackImage = ring;
-  }
-  world.Step();
-  EXPECT_FALSE(on->ActiveSelf());
-  EXPECT_TRUE(off->ActiveSelf());
-  EXPECT_FALSE(ring->ActiveSelf());
-  o->GetComponent<canvas::Toggle>()->SetIsOn(true);
-  EXPECT_TRUE(on->ActiveSelf());
-  EXPECT_FALSE(off->ActiveSelf());
-  EXPECT_TRUE(ring->ActiveSelf());
-  world.Advance(0.15);
-  EXPECT_GT(ring->GetTransform().LocalScale().x, 0.5f);
-  EXPECT_LT(ring->GetComponent<canvas::CanvasGroup>()->alpha, 1);
-  world.Advance(0.2);
-  EXPECT_FALSE(ring->ActiveSelf());
 }
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "backend/sdl/Desktop.h"
+#include "support/Fifo.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -35,6 +41,29 @@ TEST(DesktopOpener, PassesTheLinkAsOneArgumentWithoutAShell) {
 TEST(DesktopOpener, ReportsAnOpenerThatCannotStart) {
   backend::DesktopOpener desktop("/nonexistent/opener");
   EXPECT_FALSE(desktop.Open("https://a.example/"));
+}
+
+// A started program gets each argument as it is (a path with a space stays one) and, once it has
+// ended, is reaped by the next Reap: no zombie is left and no thread waited for it.
+TEST(ChildProcesses, StartsAnArgumentVectorAndReapsTheProgramOnceItHasEnded) {
+  testing_support::TempDir dir;
+  testing_support::Fifo copied(dir.Path() / "copied here");
+  backend::ChildProcesses children;
+  const auto pid = children.Start({"/bin/cp", "/etc/os-release", copied.Path().string()});
+  ASSERT_TRUE(pid);
+  EXPECT_TRUE(copied.WaitFor("ID=")) << copied.Received();  // a line of os-release
+  bool reaped = false;
+  for (int i = 0; i < 1000 && !reaped; ++i) {
+    children.Reap();
+    reaped = ::kill(*pid, 0) != 0 && errno == ESRCH;  // a zombie would still answer
+    if (!reaped) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(reaped);
+
+  const auto missing = children.Start({"/nonexistent/program"});
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.error().message, std::strerror(ENOENT));
+  EXPECT_FALSE(children.Start({}));
 }
 
 }  // namespace
