@@ -6,9 +6,10 @@
 //   wait SECONDS            frames N                 tap X Y | tap NAME
 //   press X Y|NAME          release X Y|NAME         move X Y|NAME
 //   drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
-//   key back|f11            type TEXT                resize W H
+//   key KEY                 type TEXT                resize W H
 //   screenshot FILE         quit
 //
+// KEY is back (the back key, Escape), f11, tab, enter, space, left, right, up or down.
 // NAME is an object's name or the end of its path ("Menu/AnimalsHome"); it is looked up when the
 // command runs. Parsing checks every line before anything runs.
 #include <optional>
