@@ -185,7 +185,8 @@ void Canvas::Render(engine::RenderContext& ctx) {
 void Canvas::DrawFocusMark(engine::Renderer& renderer, const Node& node) {
   constexpr engine::Color DARK{0.05f, 0.22f, 0.70f, 1}, LIGHT{1, 1, 1, 1};
   const float unitPx = std::max(1e-3f, std::hypot(node.toPixel.m[0][0], node.toPixel.m[1][0]));
-  const float px = std::max(2.0f, std::round(GetEngine().ScreenSizePx().y / 450)) / unitPx;  // 2 px up to 1350
+  const Vector2 screen = GetEngine().ScreenSizePx();
+  const float px = std::max(2.0f, std::round(std::min(screen.x, screen.y) / 450)) / unitPx;  // 2 px up to 1350
   DrawContext dc{renderer, *this, node.toPixel, node.localRect, node.alpha};
   auto ring = [&](float outside, float width, engine::Color color) {
     const Rect r{node.localRect.x - outside, node.localRect.y - outside, node.localRect.width + 2 * outside,
