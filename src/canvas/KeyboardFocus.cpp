@@ -18,7 +18,7 @@ using engine::Vector2;
 
 namespace {
 
-// Whether an enabled pointer handler on `object` takes the focus; `starts`: starts it.
+// Whether an enabled pointer handler on `object` answers yes to `question`.
 bool HandlerSays(const SceneObject& object, bool (PointerHandler::*question)() const) {
   for (int i = 0; i < object.ComponentCount(); ++i) {
     engine::Component* c = object.ComponentAt(i);
@@ -107,12 +107,12 @@ void KeyboardFocus::Process(engine::Engine& engine, EventSystem& events) {
 
   const std::vector<Control> controls = ReachableControls(engine, events);
   auto current = std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.object == _focused.Get(); });
-  for (KeyCode key : {KeyCode::Tab, KeyCode::Right, KeyCode::Left, KeyCode::Up, KeyCode::Down, press})
-    if (key != KeyCode::None) input.ClaimKeyDown(key);
-  if (controls.empty()) {
+  if (controls.empty()) {  // the keys are left to the layers beneath
     _focused.Reset();
     return;
   }
+  for (KeyCode key : {KeyCode::Tab, KeyCode::Right, KeyCode::Left, KeyCode::Up, KeyCode::Down, press})
+    if (key != KeyCode::None) input.ClaimKeyDown(key);
   if (current == controls.end()) {  // the first key, or what was focused has gone from reach
     if (_pressed) Release(events, false);
     _focused = controls[StartOf(controls)].object;
