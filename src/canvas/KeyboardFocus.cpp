@@ -94,7 +94,7 @@ void KeyboardFocus::Process(engine::Engine& engine, EventSystem& events) {
   if (_pressed && !input.GetKey(_pressKey)) Release(events, true);
 
   const bool shift = input.GetKey(KeyCode::Shift);
-  const bool tab = input.GetKeyDown(KeyCode::Tab);
+  bool tab = input.GetKeyDown(KeyCode::Tab);
   std::optional<Vector2> arrow;
   if (input.GetKeyDown(KeyCode::Right)) arrow = Vector2{1, 0};
   if (input.GetKeyDown(KeyCode::Left)) arrow = Vector2{-1, 0};
@@ -115,8 +115,14 @@ void KeyboardFocus::Process(engine::Engine& engine, EventSystem& events) {
     if (key != KeyCode::None) input.ClaimKeyDown(key);
   if (current == controls.end()) {  // the first key, or what was focused has gone from reach
     if (_pressed) Release(events, false);
-    _focused = controls[StartOf(controls)].object;
-    return;
+    const size_t start = StartOf(controls);
+    _focused = controls[start].object;
+    // Return or Space presses a dialog's chosen control (its default answer) at once.
+    const bool chosen = HandlerSays(*controls[start].object, &PointerHandler::StartsKeyboardFocus);
+    if (!chosen || press == KeyCode::None) return;
+    current = controls.begin() + static_cast<std::ptrdiff_t>(start);
+    tab = false;
+    arrow.reset();
   }
   const size_t at = static_cast<size_t>(current - controls.begin());
   if (tab) {

@@ -11,7 +11,8 @@
 // that wants a long press gets one. Escape is the engine's back key, which closes dialogs.
 //
 // Nothing shows a focus until one of those keys is pressed: the first puts it on the control
-// that starts the focus (else the first one) and presses nothing. A touch hides it again. When
+// that starts the focus (else the first one) and presses nothing, except that Return or Space
+// presses a control that starts the focus (a dialog's default answer) at once. A touch hides it. When
 // the focused control can no longer be reached (a dialog opened over it, or its dialog closed),
 // the focus goes to the start of what is on top now. The canvas draws the focus mark, a ring
 // around the focused control, over everything else on it.

@@ -119,11 +119,13 @@ TEST_F(KeyboardFocusTest, ADialogTakesTheFocusAndTheScreenBeneathIsOutOfReach) {
   EXPECT_EQ(Focused(), "upperLeft");
 }
 
-TEST_F(KeyboardFocusTest, ADialogsChosenControlStartsTheFocus) {
+TEST_F(KeyboardFocusTest, ADialogsChosenControlStartsTheFocusAndTheFirstReturnPressesIt) {
   dialog->SetActive(true);
   dialog->Child(1)->GetComponent<canvas::CanvasButton>()->startsFocus = true;
-  Press(KeyCode::Return);
+  Press(KeyCode::Tab);
   EXPECT_EQ(Focused(), "dialogYes");
+  EXPECT_TRUE(clicks.empty());
+  Tap({1, 1});
   Press(KeyCode::Return);
   EXPECT_EQ(clicks, std::vector<std::string>{"dialogYes"});
 }
