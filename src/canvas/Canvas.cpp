@@ -143,8 +143,11 @@ void Canvas::ForceUpdateCanvas() {
 }
 
 Canvas::Hit Canvas::Raycast(Vector2 screenPx) {
-  const Vector2 px{screenPx.x, GetEngine().ScreenSizePx().y - screenPx.y};
+  const Vector2 screen = GetEngine().ScreenSizePx();
+  const Vector2 px{screenPx.x, screen.y - screenPx.y};
   Hit hit;
+  // Off the screen nothing of the canvas is seen, so nothing there can be touched.
+  if (px.x < 0 || px.y < 0 || px.x >= screen.x || px.y >= screen.y) return hit;
   Walk([&](const Node& node) {
     if (!node.blocksRaycasts) return;
     if (node.clipPx) {

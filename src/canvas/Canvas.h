@@ -68,7 +68,8 @@ class Canvas : public engine::Renderable {
     Graphic* graphic = nullptr;
     bool interactable = true;  // no canvas group above switched interaction off
   };
-  // The topmost enabled raycast-target graphic under `screenPx` (origin bottom-left), if any.
+  // The topmost enabled raycast-target graphic under `screenPx` (origin bottom-left), if any;
+  // none off the screen, where a part of the canvas that reaches beyond it is not seen.
   Hit Raycast(engine::Vector2 screenPx);
   // Runs the layout pass now (the canvas runs it every frame after all updates).
   void ForceUpdateCanvas();

@@ -1,6 +1,10 @@
 #include "canvas/RectTransform.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "canvas/Canvas.h"
+#include "engine/Engine.h"
 #include "engine/SceneObject.h"
 
 namespace canvas {
@@ -82,8 +86,21 @@ std::optional<Vector2> RectTransform::TapPointPx() const {
   const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
   if (!canvas) return std::nullopt;
   const Rect r = LocalRect();
-  const engine::Vector3 centre = ToCanvas().MultiplyPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
-  return centre.XY() * canvas->ScaleFactor();
+  const engine::Matrix4x4 toCanvas = ToCanvas();
+  const float scale = canvas->ScaleFactor();
+  Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+  Vector2 high{-low.x, -low.y};
+  for (const Vector2 corner : {Vector2{r.x, r.y}, Vector2{r.XMax(), r.y}, Vector2{r.x, r.YMax()}, Vector2{r.XMax(), r.YMax()}}) {
+    const Vector2 px = toCanvas.MultiplyPoint({corner.x, corner.y, 0}).XY() * scale;
+    low = {std::min(low.x, px.x), std::min(low.y, px.y)};
+    high = {std::max(high.x, px.x), std::max(high.y, px.y)};
+  }
+  // The middle of the part that is on screen: a finger cannot touch the rest.
+  const Vector2 screen = canvas->GetEngine().ScreenSizePx();
+  low = {std::max(low.x, 0.0f), std::max(low.y, 0.0f)};
+  high = {std::min(high.x, screen.x), std::min(high.y, screen.y)};
+  if (low.x >= high.x || low.y >= high.y) return std::nullopt;
+  return (low + high) * 0.5f;
 }
 
 bool RectTransform::NoteSize(Vector2 size) {

@@ -8,8 +8,8 @@
 // units (reference pixels). The object's transform adds its scale and z rotation around the
 // pivot; its position is not used on a canvas.
 //
-// Its tap point (engine::TapTarget) is the centre of its rectangle on screen, so tools that press
-// objects by name reach canvas controls.
+// Its tap point (engine::TapTarget) is the middle of the part of its rectangle that is on screen,
+// so tools that press objects by name reach canvas controls where a finger would.
 #include "canvas/Event.h"
 #include "engine/Component.h"
 #include "engine/TapTarget.h"
@@ -56,7 +56,8 @@ class RectTransform : public engine::Component, public engine::TapTarget {
   // The object's space to its parent's: the pivot's place, then the transform's rotation and scale.
   engine::Matrix4x4 LocalMatrixIn(const engine::Rect& parentRect) const;
 
-  // The centre of the rectangle in screen pixels (origin bottom-left); nothing off a canvas.
+  // The middle of the rectangle's part on screen, in screen pixels (origin bottom-left); nothing
+  // off a canvas or off the screen.
   std::optional<engine::Vector2> TapPointPx() const override;
 
   // Called by the canvas's layout pass: true when the size changed since the last call.

@@ -470,8 +470,16 @@ void Engine::LoadSceneNow(int buildIndex) {
   while (_activeScene->RootCount() > 0) DestroyNow(_activeScene->Root(_activeScene->RootCount() - 1));
   _activeScene = std::make_unique<Scene>(*this, buildIndex, entry->name);
   SceneBuilder builder = entry->builder;  // the builder may register scenes
-  BuildScope scope(*this);
-  builder(*_activeScene);
+  // What stays on screen across the load (an advertisement over the app) was there before the
+  // new scene and stays over it: it keeps the back key from the receivers the scene brings.
+  const std::vector<BackKeyReceiver*> staying = _backKeyReceivers;
+  {
+    BuildScope scope(*this);
+    builder(*_activeScene);
+  }
+  std::stable_partition(_backKeyReceivers.begin(), _backKeyReceivers.end(), [&staying](const BackKeyReceiver* r) {
+    return std::find(staying.begin(), staying.end(), r) == staying.end();
+  });
 }
 
 // ---------------------------------------------------------------- device

@@ -212,7 +212,7 @@ class Engine {
   std::vector<Renderable*> _renderables;
   std::vector<InputProcessor*> _inputProcessors;
   std::vector<AnimationStepper*> _animationSteppers;
-  std::vector<BackKeyReceiver*> _backKeyReceivers;  // in the order they were enabled
+  std::vector<BackKeyReceiver*> _backKeyReceivers;  // oldest first (FramePhases.h)
   struct DrawItem {
     Renderable* renderable;
     Renderable::SortKey key;

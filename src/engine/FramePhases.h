@@ -26,6 +26,8 @@ class AnimationStepper {
 // steps and before LateUpdate; nobody else sees it, and Input::GetKeyDown never reports it. A
 // receiver that has nothing to do with a press still takes it, so that a dialog that is closing
 // keeps it from the screen beneath. When the newest one goes, the one before it has the key again.
+// A receiver that stays enabled across a scene load (an advertisement over the app) stays newer
+// than every receiver the new scene brings.
 class BackKeyReceiver {
  public:
   virtual ~BackKeyReceiver() = default;

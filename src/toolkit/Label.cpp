@@ -32,6 +32,9 @@ void Label::SetFitSize(engine::Vector2 size) { Change(_fitSize, size); }
 void Label::SetAlignment(Alignment alignment) { Change(_alignment, alignment); }
 void Label::SetEffect(Effect effect) { Change(_effect, effect); }
 void Label::SetEffectDistance(float distance) { Change(_effectDistance, distance); }
+void Label::SetRasterScale(float scale) { Change(_rasterScale, scale > 0 ? scale : 1.0f); }
+
+float Label::Adjustment() const { return UiRoot::GetPixelSizeAdjustment(&Owner()) / _rasterScale; }
 
 void Label::SetEffectColor(engine::Color color) {
   _effectColor = color;
@@ -51,7 +54,7 @@ engine::TextStyle Label::Style(float adjustment) const {
 
 void Label::Rasterize() {
   _textDirty = false;
-  _adjustment = UiRoot::GetPixelSizeAdjustment(&Owner());
+  _adjustment = Adjustment();
   engine::TextStyle style = Style(_adjustment);
   style.sizePx = engine::FitFontSizePx(GetEngine().GetBackend().fonts.get(), style, _text, _fitSize / _adjustment);
   _drawnFontSize = static_cast<float>(style.sizePx) * _adjustment;
@@ -71,7 +74,7 @@ void Label::Rasterize() {
 }
 
 void Label::MakePixelPerfect() {
-  if (_textDirty || _adjustment != UiRoot::GetPixelSizeAdjustment(&Owner())) Rasterize();
+  if (_textDirty || _adjustment != Adjustment()) Rasterize();
 }
 
 void Label::BeforeDraw() { MakePixelPerfect(); }

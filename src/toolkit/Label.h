@@ -46,6 +46,11 @@ class Label : public Widget {
   float EffectDistance() const { return _effectDistance; }  // outline thickness / shadow offset, UI units
   void SetEffectDistance(float distance);
 
+  // The scale that objects above the label, below the UI root, draw it at (a row of tiles grown
+  // for the screen's shape): the text is rasterised for the pixels it then covers. 1 by default.
+  float RasterScale() const { return _rasterScale; }
+  void SetRasterScale(float scale);
+
   // Rasterises now (if needed) and sets the size to the text's size.
   void MakePixelPerfect() override;
 
@@ -60,6 +65,8 @@ class Label : public Widget {
   void Change(T& field, T value);
   engine::TextStyle Style(float adjustment) const;
   void Rasterize();
+  // UI units per rasterised pixel: the UI root's pixel-size adjustment over the raster scale.
+  float Adjustment() const;
 
   std::string _text;
   std::string _font{DEFAULT_FONT};
@@ -72,7 +79,8 @@ class Label : public Widget {
   engine::Color _effectColor = engine::Color::Black();
   float _effectDistance = 2;
   bool _textDirty = true;
-  float _adjustment = 0;  // the pixel-size adjustment the text was rasterised for
+  float _rasterScale = 1;
+  float _adjustment = 0;  // the Adjustment() the text was rasterised for
   std::shared_ptr<const RasterizedText> _fill;
   std::shared_ptr<const RasterizedText> _outline;
 };

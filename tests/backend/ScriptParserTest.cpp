@@ -43,7 +43,16 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
          EXPECT_EQ(c.target.name, "Big Tile");
          EXPECT_DOUBLE_EQ(c.seconds, 2);
        }},
-      {"key back", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::Escape); }},
+      {"key back", Kind::Key,
+       [](auto& c) {
+         EXPECT_EQ(c.key, engine::KeyCode::Escape);
+         EXPECT_DOUBLE_EQ(c.seconds, 0);
+       }},
+      {"key back 3.5", Kind::Key,
+       [](auto& c) {
+         EXPECT_EQ(c.key, engine::KeyCode::Escape);
+         EXPECT_DOUBLE_EQ(c.seconds, 3.5);
+       }},
       {"key f11", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::F11); }},
       {"key tab", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::Tab); }},
       {"key enter", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::Return); }},
@@ -95,6 +104,8 @@ TEST(ScriptParser, RejectsAMalformedLineWithItsNumberAndRunsNothing) {
       {"hold Tile", "'hold' needs NAME SECONDS"},
       {"hold Tile long", "bad SECONDS 'long' (a number, 0 or more)"},
       {"key home", "'key' knows only back, f11, tab, enter, space, left, right, up and down"},
+      {"key back 1 2", "'key' knows only back, f11, tab, enter, space, left, right, up and down"},
+      {"key back long", "bad SECONDS 'long' (a number, 0 or more)"},
       {"type", "'type' needs TEXT"},
       {"type # only a comment", "'type' needs TEXT"},
       {"resize 0 480", "'resize' needs W H (whole numbers from 1 to 16384)"},

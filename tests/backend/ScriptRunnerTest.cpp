@@ -34,11 +34,14 @@ class InputLog : public engine::Component, public engine::BackKeyReceiver {
   std::vector<Seen>* touches = nullptr;
   std::vector<int>* backKeys = nullptr;
 
+  int backHeldFrames = 0;
+
   void OnBackKey() override { backKeys->push_back(engine::Time::FrameCount()); }
 
  protected:
   void Update() override {
     const engine::Input& input = engine::Input::Current();
+    if (input.GetKey(engine::KeyCode::Escape)) ++backHeldFrames;
     for (int i = 0; i < input.TouchCount(); ++i)
       touches->push_back({engine::Time::FrameCount(), input.GetTouch(i).phase, input.GetTouch(i).position});
   }
@@ -152,6 +155,12 @@ TEST_F(Runner, WaitsStepVirtualTimeAndStopAtTheFrameLimitOrAQuit) {
   EXPECT_EQ(runner->FramesRun(), 60 + 2 + 1 + 1);
   EXPECT_EQ(backKeys, (std::vector<int>{61}));
   EXPECT_EQ(engine->ScreenSizePx(), (Vector2{300, 150}));
+
+  auto* log = engine->Find("Root")->GetComponent<InputLog>();
+  EXPECT_EQ(log->backHeldFrames, 1);
+  EXPECT_EQ(Run("key back 0.5"), ScriptRunner::OK);  // down, held half a second, up
+  EXPECT_EQ(backKeys.size(), 2u);
+  EXPECT_EQ(log->backHeldFrames, 1 + 1 + 30);
 
   ScriptRunner::Limits limits;
   limits.maxFrames = 10;

@@ -129,6 +129,20 @@ TEST_F(RectTransformTest, TapPointIsTheRectangleCentreOnScreenAndATouchThereReac
   }
 }
 
+// A finger touches only what is on the screen (1920 x 1080, the canvas at its reference).
+TEST_F(RectTransformTest, APartlyHiddenRectangleIsTappedOnItsPartOnScreenAndNothingIsTouchedOffIt) {
+  canvas::CanvasImage* low = AddImage("Low", {960, 40}, {400, 200});  // y -60 to 140
+  const std::optional<Vector2> tap = canvas::GetOrAddRect(low->Owner()).TapPointPx();
+  ASSERT_TRUE(tap);
+  EXPECT_NEAR(tap->x, 960, 1e-3);
+  EXPECT_NEAR(tap->y, 70, 1e-3);
+  EXPECT_EQ(canvas->Raycast(*tap).graphic, low);
+  EXPECT_EQ(canvas->Raycast({960, -30}).graphic, nullptr);  // on it, but off the screen
+
+  canvas::GetOrAddRect(low->Owner()).anchoredPosition = {960, -200};
+  EXPECT_FALSE(canvas::GetOrAddRect(low->Owner()).TapPointPx());
+}
+
 TEST_F(RectTransformTest, ARectangleOffACanvasHasNoTapPoint) {
   engine::SceneObject* loose = world.Create("Loose");
   EXPECT_FALSE(canvas::GetOrAddRect(*loose).TapPointPx());

@@ -104,6 +104,33 @@ TEST_F(LifeCycle, TheBackKeyGoesToTheNewestReceiverAndToThoseThatHearAllButNever
   EXPECT_EQ(press(), (Calls{"screen.OnBackKey", "watcher.OnBackKey"}));
 }
 
+// An advertisement shown as the screen beneath it is rebuilt stays the newest thing on screen.
+TEST_F(LifeCycle, AReceiverThatOutlivesASceneLoadKeepsTheBackKeyOverTheNewScene) {
+  world.GetEngine().RegisterScene(1, "Menu", [this](Scene& scene) {
+    scene.CreateObject("menu")->AddComponent<BackKeyRecorder>(&calls, "menu");
+  });
+  SceneObject* overlay = world.GetEngine().PersistentScene().CreateObject("overlay");
+  overlay->AddComponent<BackKeyRecorder>(&calls, "overlay");
+  world.GetEngine().LoadScene(1);
+  world.Step(2);
+  auto press = [&] {
+    Take();
+    world.GetEngine().GetInput().KeyDown(KeyCode::Escape);
+    world.Step();
+    world.GetEngine().GetInput().KeyUp(KeyCode::Escape);
+    world.Step();
+    Calls seen = Take();
+    std::erase_if(seen, [](const std::string& c) { return !c.ends_with("OnBackKey"); });
+    return seen;
+  };
+  EXPECT_EQ(press(), (Calls{"overlay.OnBackKey"}));
+  world.Create("dialog")->AddComponent<BackKeyRecorder>(&calls, "dialog");  // opened over both later
+  EXPECT_EQ(press(), (Calls{"dialog.OnBackKey"}));
+  world.GetEngine().Find("dialog")->SetActive(false);
+  overlay->SetActive(false);
+  EXPECT_EQ(press(), (Calls{"menu.OnBackKey"}));
+}
+
 TEST_F(LifeCycle, AnInactiveObjectGetsNoAwakeUntilItIsActivated) {
   SceneObject* parent = world.Create("Parent");
   parent->SetActive(false);

@@ -117,12 +117,28 @@ TEST_F(ExamScenario, TheBackButtonLeavesAtATapAndWithTheLongTapSettingOnlyAfterA
   EXPECT_EQ(Count(tap, "Send: OnBackLongClick"), 1);
   EXPECT_EQ(Count(tap, "* MainScreenInit.Start()"), 2);
 
-  Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapExamExit\nwait 0.5\n");
+  Run(std::string("wait 0.5\n") + scenarios::OPEN_THE_SETTINGS_FIRST_TIME + "tap switchLongTapExamExit\nwait 0.5\n");
   EXPECT_NE(Prefs().find("LongTapExamExit\tint\t1"), std::string::npos);
   const std::string hold = Run(OpenExam() + "tap buttonBack\nwait 2\nhold buttonBack 3.5\nwait 1.5\n");
   EXPECT_EQ(Count(hold, "Send: OnBackClick"), 1);  // the tap shows the hint and stays
   EXPECT_EQ(Count(hold, "Send: OnBackLongClick"), 1);
   EXPECT_EQ(Count(hold, "* MainScreenInit.Start()"), 2);
+}
+
+TEST_F(ExamScenario, TheBackKeyFollowsTheBackButtonsRule) {
+  const std::string press = Run(OpenExam() + "key back\nwait 1.5\n");
+  EXPECT_EQ(Count(press, "Send: OnBackLongClick"), 1);
+  EXPECT_EQ(Count(press, "* MainScreenInit.Start()"), 2);
+
+  Run(std::string("wait 0.5\n") + scenarios::OPEN_THE_SETTINGS_FIRST_TIME + "tap switchLongTapExamExit\nwait 0.5\n");
+  // A toddler's quick presses show the hint and stay; a grown-up's held key leaves.
+  const std::string presses = Run(OpenExam() + "key back\nwait 0.3\nkey back\nwait 2\n");
+  EXPECT_GE(Count(presses, "Send: OnBackClick"), 1);
+  EXPECT_EQ(Count(presses, "Send: OnBackLongClick"), 0);
+  EXPECT_EQ(Count(presses, "* MainScreenInit.Start()"), 1);
+  const std::string held = Run(OpenExam() + "key back 3.5\nwait 1.5\n");
+  EXPECT_EQ(Count(held, "Send: OnBackLongClick"), 1);
+  EXPECT_EQ(Count(held, "* MainScreenInit.Start()"), 2);
 }
 
 }  // namespace

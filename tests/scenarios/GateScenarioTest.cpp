@@ -8,6 +8,7 @@
 
 #include "TavimoProcess.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/NamedCase.h"
 #include "support/TestWorld.h"
 
 using scenarios::Count;
@@ -132,5 +133,35 @@ TEST_F(GateScenario, DownloadOnADemoCardAsksTheGateAndTheBackKeyClosesTheGateOnl
   const std::string passed = Run(openInsects + "type " + Challenges(asked)[0] + "\nwait 1.5\n");
   EXPECT_EQ(Count(passed, "OpenURL: https://store.example.com/store/apps/details?id=com.quandrel.TavimoFull&referrer="), 1);
 }
+
+// The about screen's sibling-app blocks tapped one after another while its website link waits for
+// the gate, before and after the window changes shape.
+struct ShapeChange {
+  const char* name;
+  const char* size;
+  const char* resizedTo;
+};
+using testing_support::PrintTo;
+
+class GateOverAWindowThatChangesShape : public GateScenario, public ::testing::WithParamInterface<ShapeChange> {};
+
+TEST_P(GateOverAWindowThatChangesShape, NoTapReachesTheScreenBeneathTheGate) {
+  std::string taps;
+  for (const char* block : {"Kirrun", "Solvey", "Brennic", "Fandrow", "Yoskel"})
+    taps += std::string("tap adBlock") + block + "\nwait 0.3\n";
+  const std::string log = Run("wait 1\ntap buttonWebsite\nwait 1\n" + taps + "resize " + GetParam().resizedTo +
+                                  "\nwait 1\n" + taps,
+                              {"--scene", "3", "--size", GetParam().size});
+  EXPECT_EQ(Count(log, "cat:About Click == OnWebsiteClick"), 1);
+  EXPECT_EQ(Count(log, "AdBlock_Click"), 0);
+  EXPECT_EQ(Count(log, "* ParentalGate: open already"), 0);
+  EXPECT_EQ(Count(log, "OpenURL"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, GateOverAWindowThatChangesShape,
+                         ::testing::Values(ShapeChange{"WidenedFromATablet", "1024x768", "2340 1080"},
+                                           ShapeChange{"WidenedFromAPhoneUpright", "800x1280", "3000 1000"},
+                                           ShapeChange{"TurnedUpright", "2340x1080", "800 1280"}),
+                         testing_support::CaseName());
 
 }  // namespace

@@ -67,4 +67,19 @@ TEST_F(InterstitialScenario, ATapOnTheAdvertisementTakesItAwayAndAsksTheParental
   EXPECT_EQ(Count(log, "OpenURL"), 0);
 }
 
+TEST_F(InterstitialScenario, TheBackKeyGoesToTheAdvertisementOverTheMenuAndClosesItOnceItMay) {
+  ASSERT_TRUE(fs::exists(TavimoProcess::Content(dir.Path()) / "AdIcons")) << "needs the content tree";
+  Run(PlayCardsAndGoBack(13), "2026-03-01");
+  // Back to the menu, where it shows; two quick presses while it may not close yet, then one
+  // once its close control is there.
+  std::string script = PlayCardsAndGoBack(13);
+  script.erase(script.rfind("wait"));
+  const std::string log = Run(script + "wait 0.5\nkey back\nwait 0.2\nkey back\nwait 4\nkey back\nwait 1\n", "2026-03-02");
+  ASSERT_EQ(Count(log, "* AdMan Notify: InsterstitialOpened"), 1);
+  EXPECT_EQ(Count(log, "* Application.Quit()"), 0);
+  EXPECT_EQ(Count(log, "* Key down: Escape (27)"), 0);  // the menu beneath heard none of them
+  EXPECT_EQ(Count(log, "* AdMan Notify: InsterstitialClosed"), 1);
+  EXPECT_LT(log.find("* AdMan Notify: InsterstitialOpened"), log.find("* AdMan Notify: InsterstitialClosed"));
+}
+
 }  // namespace

@@ -117,8 +117,8 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
   const auto firstOrder = Matches(before, std::regex(R"(Create:\d+ (\S+))"));
   ASSERT_EQ(static_cast<int>(firstOrder.size()), CARDS_IN_ANIMALS_HOME);
 
-  const std::string settings = Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchRandomCardOrder"
-                                   "\nwait 0.3\ntap languageDE\nwait 0.3\ntap buttonBack\nwait 1\n");
+  const std::string settings = Run(std::string("wait 0.5\n") + scenarios::OPEN_THE_SETTINGS_FIRST_TIME +
+                                   "tap switchRandomCardOrder\nwait 0.3\ntap languageDE\nwait 0.3\ntap buttonBack\nwait 1\n");
   EXPECT_NE(settings.find("UpdateCardSetInfo(AnimalsHome): Haustiere"), std::string::npos);
   const std::string prefs = Prefs();
   EXPECT_NE(prefs.find("RandomCardOrder\tint\t1"), std::string::npos) << prefs;
@@ -135,7 +135,8 @@ TEST_F(MenuScenario, ASettingAndTheLanguageChangedInTheSettingsAreStoredAndAppli
 // On a phone held upright a parent reaches every switch and both outer flags (a tap by name
 // fails on what is off the screen).
 TEST_F(MenuScenario, OnAPhoneHeldUprightEverySettingCanBeChanged) {
-  Run("wait 0.5\nresize 1080 2340\nwait 0.5\ntap buttonLanguage\nwait 1\ntap switchCapitalLetters\nwait 0.3\n"
+  Run(std::string("wait 0.5\nresize 1080 2340\nwait 0.5\n") + scenarios::OPEN_THE_SETTINGS_FIRST_TIME +
+      "tap switchCapitalLetters\nwait 0.3\n"
       "tap switchLongTapExamExit\nwait 0.3\ntap switchRandomCardOrder\nwait 0.3\ntap switchLongTapToChangeLanguage\n"
       "wait 0.3\ntap languagePL\nwait 0.3\ntap languageEN\nwait 0.3\ntap languagePL\nwait 0.3\n");
   const std::string prefs = Prefs();
@@ -145,7 +146,7 @@ TEST_F(MenuScenario, OnAPhoneHeldUprightEverySettingCanBeChanged) {
 }
 
 TEST_F(MenuScenario, WithTheSettingsLockedATapOnTheFlagOnlyHintsAndAThreeSecondHoldOpensThem) {
-  Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchLongTapToChangeLanguage\nwait 0.3\n");
+  Run(std::string("wait 0.5\n") + scenarios::OPEN_THE_SETTINGS_FIRST_TIME + "tap switchLongTapToChangeLanguage\nwait 0.3\n");
   const std::string prefs = Prefs();
   EXPECT_NE(prefs.find("LongTapToChangeLanguage\tint\t1"), std::string::npos) << prefs;
 
@@ -154,6 +155,47 @@ TEST_F(MenuScenario, WithTheSettingsLockedATapOnTheFlagOnlyHintsAndAThreeSecondH
   EXPECT_EQ(Count(tapped, "### FBA.LogScreen: Settings"), 0);
   const std::string held = Run("wait 0.5\nhold buttonLanguage 3\nwait 1\n");
   EXPECT_EQ(Count(held, "### FBA.LogScreen: Settings"), 1);
+}
+
+// The first visit of the settings offers the lock; a child's taps answer nothing and reach
+// nothing beneath, a grown-up's hold answers, and the offer does not come again.
+TEST_F(MenuScenario, TheSettingsOfferTheLockUntilAGrownUpAnswersWithAHold) {
+  const std::string taps = Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap buttonLock\nwait 0.3\ntap buttonNotNow\n"
+                               "wait 0.3\ntap switchRandomCardOrder\nwait 0.3\ntap languagePL\nwait 0.3\n");
+  EXPECT_EQ(Count(taps, "* Settings lock offered"), 1);
+  EXPECT_EQ(Count(taps, "* Settings lock offer: "), 0);
+  std::string prefs = Prefs();
+  for (const char* untouched : {"RandomCardOrder", "Language\tstring\tPL", "LongTapToChangeLanguage", "SettingsLockOffer"})
+    EXPECT_EQ(prefs.find(untouched), std::string::npos) << untouched << " in\n" << prefs;
+
+  // Closed with the back key it is not answered: the next visit offers it again.
+  const std::string held = Run("wait 0.5\ntap buttonLanguage\nwait 1\nhold buttonLock 2.5\nwait 1\n");
+  EXPECT_EQ(Count(held, "* Settings lock offered"), 1);
+  EXPECT_EQ(Count(held, "* Settings lock offer: locked"), 1);
+  prefs = Prefs();
+  EXPECT_NE(prefs.find("LongTapToChangeLanguage\tint\t1"), std::string::npos) << prefs;
+  EXPECT_NE(prefs.find("SettingsLockOfferAnswered\tint\t1"), std::string::npos) << prefs;
+
+  const std::string later = Run("wait 0.5\nhold buttonLanguage 3\nwait 1\n");
+  EXPECT_EQ(Count(later, "### FBA.LogScreen: Settings"), 1);
+  EXPECT_EQ(Count(later, "* Settings lock offered"), 0);
+}
+
+TEST_F(MenuScenario, ASettingsLockOfferAnsweredNotNowLeavesTheLockOffAndDoesNotComeAgain) {
+  const std::string answered = Run("wait 0.5\ntap buttonLanguage\nwait 1\nhold buttonNotNow 2.5\nwait 1\n");
+  EXPECT_EQ(Count(answered, "* Settings lock offer: not now"), 1);
+  const std::string again = Run("wait 0.5\ntap buttonLanguage\nwait 1\ntap switchRandomCardOrder\nwait 0.3\n");
+  EXPECT_EQ(Count(again, "* Settings lock offered"), 0);
+  const std::string prefs = Prefs();
+  EXPECT_NE(prefs.find("RandomCardOrder\tint\t1"), std::string::npos) << prefs;
+  EXPECT_EQ(prefs.find("LongTapToChangeLanguage"), std::string::npos) << prefs;  // its default, off
+}
+
+TEST_F(MenuScenario, WithTheSettingsLockedBackPressedTwiceStaysAndOnlyAHeldBackKeyLeaves) {
+  EXPECT_EQ(Count(Run("wait 0.5\nkey back\nwait 0.2\nkey back\nwait 1\n"), "* Application.Quit()"), 1);
+  Run(std::string("wait 0.5\n") + scenarios::OPEN_THE_SETTINGS_FIRST_TIME + "tap switchLongTapToChangeLanguage\nwait 0.3\n");
+  EXPECT_EQ(Count(Run("wait 0.5\nkey back\nwait 0.2\nkey back\nwait 1\n"), "* Application.Quit()"), 0);
+  EXPECT_EQ(Count(Run("wait 0.5\nkey back 3.2\nwait 1\n"), "* Application.Quit()"), 1);
 }
 
 TEST_F(MenuScenario, OnlyTheSetsThatTheFreeEditionPreviewsWearTheFullVersionBadge) {

@@ -40,6 +40,10 @@ class TavimoProcess {
 ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch,
                         const std::vector<std::string>& env = {});
 
+// From the menu to the settings the first time: they offer the settings lock, and the back key
+// closes the offer unanswered.
+inline constexpr const char* OPEN_THE_SETTINGS_FIRST_TIME = "tap buttonLanguage\nwait 1\nkey back\nwait 0.6\n";
+
 std::string ReadFile(const std::filesystem::path& path);
 // How often `text` occurs in `log`.
 int Count(const std::string& log, const std::string& text);

@@ -286,6 +286,7 @@ struct PixelSizeCase {
   const char* name;
   float screenHeight;
   int manualHeight;
+  float rasterScale;  // a parent that draws the label larger
   int expectedSizePx;
 };
 
@@ -297,16 +298,19 @@ TEST_P(LabelPixelSize, TextIsRasterisedAtTheScreensRealPixelSize) {
   auto* label = ui.world.Create("Label", ui.root)->AddComponent<toolkit::Label>();
   label->SetText("abc");
   label->SetFontSize(40);
+  label->SetRasterScale(c.rasterScale);
   label->MakePixelPerfect();
   EXPECT_EQ(ui.fonts->lastStyle.sizePx, c.expectedSizePx);
-  // The label's size stays in UI units whatever the screen.
-  EXPECT_NEAR(label->Height(), c.expectedSizePx * static_cast<float>(c.manualHeight) / c.screenHeight, 1e-3);
+  // The label's size stays in its own UI units whatever the screen and the scale above it.
+  EXPECT_NEAR(label->Height(), c.expectedSizePx * static_cast<float>(c.manualHeight) / c.screenHeight / c.rasterScale,
+              1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LabelPixelSize,
-                         ::testing::Values(PixelSizeCase{"DesignHeight", 720, 720, 40},
-                                           PixelSizeCase{"TallerScreen", 1080, 720, 60},
-                                           PixelSizeCase{"ShorterScreenThanTheDesign", 540, 1080, 20}),
+                         ::testing::Values(PixelSizeCase{"DesignHeight", 720, 720, 1, 40},
+                                           PixelSizeCase{"TallerScreen", 1080, 720, 1, 60},
+                                           PixelSizeCase{"ShorterScreenThanTheDesign", 540, 1080, 1, 20},
+                                           PixelSizeCase{"GrownByAParentOnATallerScreen", 1080, 720, 1.5f, 90}),
                          testing_support::CaseName());
 
 TEST_F(LabelDrawTest, AnOutlineIsDrawnUnderTheTextInItsOwnColour) {

@@ -316,6 +316,11 @@ describe("a tablet held upright, played by touch", () => {
     await browser.touch("buttonLanguage");
     await browser.waitForScene(4);
     await browser.page.waitForTimeout(1000);
+    // The first visit offers the settings lock; a grown-up's hold answers "not now" for good.
+    await browser.shot("settings-lock-offer-portrait");
+    await browser.touchHold("buttonNotNow", 2.5);
+    await browser.waitForLog("* Settings lock offer: not now");
+    await browser.page.waitForTimeout(500);
     await browser.shot("settings-portrait");
     const first = await toggled(await stored());
     // After a reload the switch starts from the stored state: a tap turns it back.

@@ -14,6 +14,7 @@
 #include "engine/Messages.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
+#include "engine/Time.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ using ID = AppInfo::ID;
 }  // namespace
 
 bool AdBlock::isLogged = false;
+int AdBlock::loggedInFrame = -1;
 
 void AdBlock::Start() {
   const AppInfo* current = &AppInfo::CurrentAppInfo();
@@ -37,8 +39,12 @@ void AdBlock::Start() {
   const std::string name(AppInfo::IdName(appId));
   UpdateLabel();
   _listener.Subscribe([this] { UpdateLabel(); });
-  if (!isLogged) FBA::LogEvent("AdBlock_Init", AppInfo::IsAppInstalled(appId) ? "YES" : "NOP", name);
-  isLogged = true;
+  const int frame = engine::Time::FrameCount();
+  if (!isLogged || frame == loggedInFrame) {
+    FBA::LogEvent("AdBlock_Init", AppInfo::IsAppInstalled(appId) ? "YES" : "NOP", name);
+    isLogged = true;
+    loggedInFrame = frame;
+  }
 
   const std::string path = "AdIcons/" + name;
   engine::Log::Info("* AdBlock.LoadImage(), path: " + path);

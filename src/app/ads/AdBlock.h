@@ -27,14 +27,20 @@ class AdBlock : public engine::Component {
   bool hideForGooglePlayPass = true;
   std::optional<LangCode> mLanguage;  // the language the label was made for
 
-  static bool isLogged;  // the blocks of the first screen with blocks have reported themselves
+  // The blocks of the first screen with blocks have reported themselves: each block that starts
+  // in the frame of the first one reports once, later ones do not.
+  static bool isLogged;
+  static int loggedInFrame;
 
   // Bound to the block's button.
   void OpenAppUrl();
 
   std::string_view TypeName() const override { return "AdBlock"; }
   const engine::MessageTable* Messages() const override;
-  static void ResetForTests() { isLogged = false; }
+  static void ResetForTests() {
+    isLogged = false;
+    loggedInFrame = -1;
+  }
 
  protected:
   void OnEnable() override;

@@ -29,7 +29,6 @@ constexpr float HIDDEN_SCALE = 0.2f;
 constexpr float ERROR_SIGN_SHARE = 0.7f;  // of the frame's shorter side
 constexpr int FRAME_DEPTH = 1, IMAGE_DEPTH = 2, SIGN_DEPTH = 3;
 constexpr int MIDDLE_DEPTH_RAISE = 10;
-constexpr float STAR_OVERLAP = 0.55f;  // of a star's size, when the stars sit on the middle card
 constexpr float STAR_ROW_SHARE = 1.2f;  // the row's height against a star's size
 
 const std::string_view FADED_PARTS[] = {ExamLayout::FRAME_NAME, StudyCard::IMAGE_NAME, StudyCard::NO_SIGN_NAME};
@@ -126,25 +125,28 @@ ExamPlaces ExamPlaces::Compute(Vector2 screen, int cardCount, const ExamLayoutVa
     p.cells.push_back({center, cell});
   }
 
-  // The middle card: between the top bar and the name under it, of the cells' shape.
+  // The middle card: between the top bar and the name under it, of the cells' shape, with the
+  // row of stars above it (the stars never cover the picture). Where both do not fit in that band
+  // the row rises into the top bar, between the corner buttons when the screen is wide enough for
+  // it, and the card is made as much smaller as the row still needs.
   const Vector2 framed{cell.x + 2 * v.frameBorder, cell.y + 2 * v.frameBorder};
   const float bandTop = screen.y / 2 - v.topBar, bandBottom = v.bottomBar - screen.y / 2;
-  const float zoom = std::min({v.maxMiddleZoom, areaWidth / framed.x, (bandTop - bandBottom) / framed.y});
-  p.middle = {{0, (bandTop + bandBottom) / 2}, cell * zoom};
-
-  // The stars: above the middle card when both fit in the band (the two centred in it together),
-  // else over the card's top.
+  const bool rowBetweenCorners = screen.x / 2 - (v.starSpacing + v.starSize / 2) >= v.topBar;
+  const float starsTop = rowBetweenCorners ? screen.y / 2 - v.margin : bandTop;
+  const auto rowHeight = [&](float zoom) {
+    return v.starSize * std::min(1.0f, cell.x * zoom / 3 / v.starSpacing) * STAR_ROW_SHARE;
+  };
+  float zoom = std::min({v.maxMiddleZoom, areaWidth / framed.x, (bandTop - bandBottom) / framed.y});
+  zoom = std::max(std::min(zoom, (starsTop - bandBottom - rowHeight(zoom)) / framed.y), 0.1f);
+  p.middle = {{0, 0}, cell * zoom};
   p.starSpacing = std::min(v.starSpacing, p.middle.size.x / 3);
   p.starScale = p.starSpacing / v.starSpacing;
-  const float starSize = v.starSize * p.starScale, cardHeight = framed.y * zoom;
-  const float together = cardHeight + starSize * STAR_ROW_SHARE;
-  if (together <= bandTop - bandBottom) {
-    const float bottom = (bandTop + bandBottom) / 2 - together / 2;
-    p.middle.center.y = bottom + cardHeight / 2;
-    p.starRowCenter = {0, bottom + cardHeight + starSize * STAR_ROW_SHARE / 2};
-  } else {
-    p.starRowCenter = {0, p.middle.center.y + cardHeight / 2 - starSize * STAR_OVERLAP};
-  }
+  const float row = rowHeight(zoom), cardHeight = framed.y * zoom;
+  // Centred in the band together when they fit there, else the row as high as it may go.
+  const float cardTop = cardHeight + row <= bandTop - bandBottom ? (bandTop + bandBottom) / 2 + (cardHeight - row) / 2
+                                                                  : std::min(bandTop, starsTop - row);
+  p.middle.center.y = cardTop - cardHeight / 2;
+  p.starRowCenter = {0, cardTop + row / 2};
   return p;
 }
 

@@ -3,7 +3,7 @@
 // the screen: the screen cards in a grid of equal cells below the top bar (each cell as large as
 // it can be, its shape held between the narrowest and widest card shapes so that the pictures are
 // cropped little), the place in the middle of the screen of the card that was asked for, with
-// room for its name under it, and the row of the result stars over that card.
+// room for its name under it, and the row of the result stars above that card.
 //
 // The component gives each card its frame and its three moves: "StudyCardMove" from below into
 // its cell (the cards one after another), "StudyCardCenter" from its cell to the middle and

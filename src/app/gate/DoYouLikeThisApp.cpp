@@ -1,5 +1,6 @@
 #include "app/gate/DoYouLikeThisApp.h"
 
+#include "app/gate/ParentalGate.h"
 #include "app/settings/DaysFromInstall.h"
 #include "app/settings/MyRS.h"
 #include "app/ui/MyPopupOpener.h"
@@ -36,11 +37,21 @@ void DoYouLikeThisApp::Start() {
 }
 
 void DoYouLikeThisApp::OpenDialog() {
+  // Nothing opens over a gate: the question waits until the grown-up has done with it.
+  if (ParentalGate::OpenOne()) {
+    StartSequence(OpenDialogOnceNoGateIsOpen());
+    return;
+  }
   if (auto* opener = GetComponent<MyPopupOpener>()) {
     opener->OpenPopup("", onDialogClosed);
   } else {
     engine::Log::Error("DoYouLikeThisApp: no MyPopupOpener on " + Owner().Name());
   }
+}
+
+engine::Sequence DoYouLikeThisApp::OpenDialogOnceNoGateIsOpen() {
+  co_await engine::Until([] { return ParentalGate::OpenOne() == nullptr; });
+  OpenDialog();
 }
 
 const engine::MessageTable* DoYouLikeThisApp::Messages() const {

@@ -5,6 +5,7 @@
 // and are read and written there on every use.
 #include "app/ui/MyPopup.h"
 #include "engine/Component.h"
+#include "engine/Sequence.h"
 
 namespace app {
 
@@ -26,7 +27,8 @@ class DoYouLikeThisApp : public engine::Component {
   // The remote value "DoYouLikeThisGameRundays" (default 3).
   static int DoYouLikeThisGameRundays();
 
-  // Opens the like dialog through the MyPopupOpener on this object.
+  // Opens the like dialog through the MyPopupOpener on this object; while a parental gate is
+  // open, once it has gone.
   void OpenDialog();
 
   std::string_view TypeName() const override { return "DoYouLikeThisApp"; }
@@ -35,6 +37,9 @@ class DoYouLikeThisApp : public engine::Component {
 
  protected:
   void Start() override;
+
+ private:
+  engine::Sequence OpenDialogOnceNoGateIsOpen();
 };
 
 }  // namespace app

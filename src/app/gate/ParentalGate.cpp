@@ -10,6 +10,7 @@
 #include "app/ui/MyPopupOpener.h"
 #include "canvas/CanvasGroup.h"
 #include "canvas/CanvasText.h"
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -31,6 +32,7 @@ void SetText(const engine::Handle<canvas::CanvasText>& text, std::string value) 
 
 MyPopup* OpenParentalGatePopup(const engine::ObjectTemplate& gateTemplate, canvas::Canvas* canvas,
                                engine::SceneObject& receiver) {
+  if (ParentalGate::OneIsOpen()) return nullptr;
   MyPopup* popup = MyPopupOpener::Create(gateTemplate, canvas);
   if (!popup) return nullptr;
   if (auto* gate = popup->GetComponent<ParentalGate>()) gate->messageReceiver = &receiver;
@@ -81,6 +83,22 @@ std::string ParentalGate::GetDigitsString() const {
 }
 
 MyPopup* ParentalGate::Popup() const { return GetComponent<MyPopup>(); }
+
+ParentalGate* ParentalGate::OpenOne() {
+  engine::Engine* engine = engine::Engine::CurrentOrNull();
+  if (!engine) return nullptr;
+  for (ParentalGate* gate : engine->FindObjectsOfType<ParentalGate>()) {
+    const MyPopup* popup = gate->Popup();
+    if (!gate->Owner().DestroyRequested() && !(popup && popup->IsClosing())) return gate;
+  }
+  return nullptr;
+}
+
+bool ParentalGate::OneIsOpen() {
+  if (!OpenOne()) return false;
+  engine::Log::Info("* ParentalGate: open already");
+  return true;
+}
 
 void ParentalGate::OnDigitEntered(const std::string& digit) {
   if (MyPopup* popup = Popup(); popup && popup->IsClosing()) return;  // answered or cancelled

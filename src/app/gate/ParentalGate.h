@@ -68,6 +68,11 @@ class ParentalGate : public engine::Component {
   // The expected answer: the digits with no separator.
   std::string GetDigitsString() const;
 
+  // The gate on screen that still takes an answer (open and not closing), if any.
+  static ParentalGate* OpenOne();
+  // True (and a log line) while a gate is open: an opener asked for another one then leaves it.
+  static bool OneIsOpen();
+
   std::string_view TypeName() const override { return "ParentalGate"; }
   const engine::MessageTable* Messages() const override;
 
@@ -85,7 +90,8 @@ class ParentalGate : public engine::Component {
 
 // Opens a gate (or any popup) for an opener: the template's dialog is made on `canvas` (none: the
 // main canvas) with `receiver` as the receiver of a gate's outcome, and opened without a message
-// or a callback. Null when it could not be made.
+// or a callback. Null when it could not be made, and while a gate is open: nothing opens over
+// a gate, so one is open at a time and the one on screen stays the one to answer.
 MyPopup* OpenParentalGatePopup(const engine::ObjectTemplate& gateTemplate, canvas::Canvas* canvas,
                                engine::SceneObject& receiver);
 

@@ -12,6 +12,7 @@ void ParentalGateOpenPopUp::Start() {
 }
 
 void ParentalGateOpenPopUp::OpenParentalGate() {
+  if (ParentalGate::OneIsOpen()) return;
   isActive = true;
   OpenPopup(popupParentalGate);
 }

@@ -13,6 +13,7 @@ void ParentalGateOpenURL::Start() {
 }
 
 void ParentalGateOpenURL::OpenParentalGateURL(std::string_view url) {
+  if (ParentalGate::OneIsOpen()) return;  // that one keeps its own link
   _url = url;
   OpenPopup(parentalGateTemplate);
 }

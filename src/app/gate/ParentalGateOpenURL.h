@@ -6,7 +6,8 @@
 //   ...
 //   OpenOutboundLink(gate, url, "Screen.OnLinkClick");  // or gate->OpenParentalGateURL(url)
 //
-// OpenParentalGateURL shows the gate; the link opens openUrlDelay seconds after acceptance.
+// OpenParentalGateURL shows the gate (nothing while a gate is open: that one keeps its own
+// link); the link opens openUrlDelay seconds after acceptance.
 // Whether a link needs the gate at all (AppSettings::UseParentalGate) is the caller's question;
 // OpenOutboundLink asks it. The gate's outcome comes as the messages
 // "ParentalGateAccept" and "ParentalGateCancel" to this object; a cancel forgets the link, so a

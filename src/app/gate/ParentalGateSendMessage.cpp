@@ -12,6 +12,7 @@ void ParentalGateSendMessage::Start() {
 }
 
 void ParentalGateSendMessage::OpenParentalGate() {
+  if (ParentalGate::OneIsOpen()) return;
   active = true;
   OpenParentalGatePopup(parentalGateTemplate, canvas.Get(), Owner());
 }

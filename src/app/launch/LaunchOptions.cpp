@@ -275,13 +275,13 @@ Options (a value follows its option as the next argument or after '=': --size 80
                           texts are written \n, \t and \\
 
 Script (one command per line; '#' starts a comment; coordinates are pixels from the top left):
-  wait SECONDS            frames N                 key KEY
+  wait SECONDS            frames N                 key KEY [SECONDS]
   tap X Y | tap NAME      press X Y|NAME           release X Y|NAME      move X Y|NAME
   drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
   type TEXT               resize W H               screenshot FILE       quit
   NAME is an object's name or the end of its path (Menu/AnimalsHome); a tap presses for one
   frame and releases for one frame. KEY is back (Escape), f11, tab, enter, space, left, right,
-  up or down: down for one frame, up the next.
+  up or down; a key is held for one frame or for SECONDS.
 
 Exit status: 0 done; 1 start-up failed (e.g. no assets folder) or a screenshot could not be
 written; 2 bad command line or malformed script; 3 a script named an object that was not there.

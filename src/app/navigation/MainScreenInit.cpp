@@ -5,6 +5,7 @@
 #include "app/content/MyUtils.h"
 #include "app/navigation/Levels.h"
 #include "app/navigation/MenuCamera.h"
+#include "app/settings/AppSettings.h"
 #include "app/settings/Params.h"
 #include "app/study/MyDraggableCamera.h"
 #include "app/ui/DialogToolkitCollider.h"
@@ -12,6 +13,7 @@
 #include "engine/Camera.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
@@ -78,14 +80,37 @@ void MainScreenInit::LateUpdate() {
 void MainScreenInit::OnBackKey() {
   if (!DialogToolkitCollider::IsToolkitEnabled()) return;
   engine::Log::Info("* Key down: Escape (27)");
+  if (AppSettings::LongTapToChangeLanguage()) {
+    if (!_holding) StartSequence(QuitWhenTheKeyIsHeld());
+    return;
+  }
   // The hint says "press back again to leave": a press while it shows is that second press.
   const bool hintShowing = hintMessageSun && hintMessageSun->ButtonVisible();
   if (startTime > 0 || hintShowing) {
-    engine::Log::Info("* Application.Quit()");
-    engine::Device::Quit();
+    Quit();
   } else {
     startTime = engine::Time::RealtimeSinceStartup();
   }
+}
+
+engine::Sequence MainScreenInit::QuitWhenTheKeyIsHeld() {
+  _holding = true;
+  engine::ScopeGuard done([this] { _holding = false; });
+  const float pressed = engine::Time::RealtimeSinceStartup();
+  // The hint ("hold back to leave") shows while the key is held and a while after.
+  while (engine::Input::Current().GetKey(engine::KeyCode::Escape)) {
+    if (hintMessageSun) hintMessageSun->ShowButtonTimeout(HINT_SECS);
+    if (engine::Time::RealtimeSinceStartup() - pressed >= QUIT_HOLD_SECS) {
+      Quit();
+      co_return;
+    }
+    co_await engine::NextFrame();
+  }
+}
+
+void MainScreenInit::Quit() {
+  engine::Log::Info("* Application.Quit()");
+  engine::Device::Quit();
 }
 
 void MainScreenInit::OnButtonAboutLongClick() {

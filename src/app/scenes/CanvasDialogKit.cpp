@@ -21,8 +21,8 @@ canvas::Canvas* CanvasDialogKit::AddCanvas(engine::Scene& scene, std::string nam
   auto* surface = scene.CreateObject(std::move(name))->AddComponent<canvas::Canvas>();
   surface->referenceResolution = fit;
   surface->cameraDepth = CAMERA_DEPTH;
-  const Vector2 screen = engine::Engine::Current().ScreenSizePx();
-  surface->matchWidthOrHeight = screen.x * fit.y >= screen.y * fit.x ? 1.0f : 0.0f;
+  // The tighter of width and height decides, whatever shape the window takes later.
+  surface->screenMatch = canvas::Canvas::ScreenMatch::Expand;
   return surface;
 }
 

@@ -8,7 +8,7 @@
 #include "app/exam/Exam.h"
 #include "app/exam/ExamLayout.h"
 #include "app/exam/Stars.h"
-#include "app/navigation/ProcessBackKey.h"
+#include "app/navigation/BackKeyButton.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/scenes/RewardTemplates.h"
@@ -172,11 +172,12 @@ BalloonGenerator* AddBalloons(SceneObject* root) {
 
 void BuildExamScene(engine::Scene& scene) {
   AddScreenLog(scene, "Exam");
-  scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = 0;
   engine::ResourceStore& resources = engine::Engine::Current().Resources();
 
   SceneObject* root = scene.CreateObject("UI Root");
-  root->AddComponent<toolkit::UiRoot>()->manualHeight = L::DESIGN_HEIGHT;
+  auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
+  uiRoot->manualHeight = L::DESIGN_HEIGHT;
+  uiRoot->minimumWidth = MenuLook::DESIGN_MIN_WIDTH;  // a screen held upright: the units of the others
   SceneObject* cardCamera = root->CreateChild("ExamCamera");
   cardCamera->SetTag("MainCamera");
   AddUiCamera(cardCamera, L::CARD_LAYER, 0, engine::Camera::ClearFlags::SolidColor, L::BACKGROUND);
@@ -204,6 +205,7 @@ void BuildExamScene(engine::Scene& scene) {
   kit.Sprite(back, "button_back", {L::BACK_SIZE, L::BACK_SIZE});
   MyButton* buttonBack = kit.Button(back, {L::BACK_SIZE, L::BACK_SIZE}, examObject, "");
   buttonBack->longClickSound = resources.LoadAudio("Common/Sounds/long_click");
+  back->AddComponent<BackKeyButton>()->button = buttonBack;  // the back key as the button, long tap or not
 
   auto* exam = examObject->AddComponent<Exam>();
   exam->layout = layout;

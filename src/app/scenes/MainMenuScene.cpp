@@ -9,6 +9,7 @@
 #include "app/localization/MyLang.h"
 #include "app/navigation/MainScreenInit.h"
 #include "app/navigation/MainScreenMain.h"
+#include "app/navigation/MenuRowFit.h"
 #include "app/scenes/DialogLayer.h"
 #include "app/navigation/MenuPictureCache.h"
 #include "app/scenes/MenuSceneKit.h"
@@ -176,11 +177,12 @@ void BuildMainMenuScene(engine::Scene& scene) {
   AddAboutButton(hudKit, hud, menuCameraObject);
   AddMuteWarning(scene);
 
-  // With the settings locked, the hint also tells a grown-up how to reach them.
+  // With the settings locked, leaving takes a held back key too, and the hint also tells a
+  // grown-up how to reach the settings.
   const bool settingsLocked = AppSettings::LongTapToChangeLanguage();
   SceneObject* backHint = hudKit.Anchored(hud, "hintMessageSun", Side::Center, {0, 0});
   hudKit.Text(backHint, L::BACK_HINT_FONT,
-              settingsLocked ? "HINT_BACK_AGAIN_TO_EXIT_HOLD_FLAG" : "HINT_BACK_AGAIN_TO_EXIT", 40)
+              settingsLocked ? "HINT_HOLD_BACK_TO_EXIT_HOLD_FLAG" : "HINT_BACK_AGAIN_TO_EXIT", 40)
       ->SetFitSize(settingsLocked ? L::BACK_HINT_TEXT_LOCKED : L::BACK_HINT_TEXT);
   hudKit.Band(hudKit.Child(backHint, "Band", {0, 0}), settingsLocked ? L::BACK_HINT_BAND_LOCKED : L::BACK_HINT_BAND,
               L::BACK_HINT_COLOR, 35);
@@ -195,6 +197,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
   SceneObject* tiles = root->CreateChild("Tiles");
   tiles->SetLayer(L::TILE_LAYER);
   tiles->GetTransform().SetLocalPosition({0, L::ROW_Y, 0});
+  tiles->AddComponent<MenuRowFit>()->tileSize = MenuTileLook::SIZE;  // larger on a screen held upright
   SceneObject* row = tiles->CreateChild("Row");
   row->SetLayer(L::TILE_LAYER);
   auto* grid = row->AddComponent<toolkit::Grid>();

@@ -10,8 +10,12 @@
 #include "app/navigation/Levels.h"
 #include "app/navigation/ProcessBackKey.h"
 #include "app/scenes/CanvasDialogKit.h"
+#include "app/scenes/DialogLayer.h"
 #include "app/scenes/ProcessServices.h"
 #include "app/scenes/MenuSceneKit.h"
+#include "app/scenes/SettingsLockOfferTemplate.h"
+#include "app/ui/MyPopupOpener.h"
+#include "app/ui/SettingsLockOffer.h"
 #include "app/ui/SettingsOnOff.h"
 #include "canvas/Canvas.h"
 #include "canvas/CanvasImage.h"
@@ -94,7 +98,7 @@ canvas::CanvasImage* Image(SceneObject* parent, std::string name, Vector2 centre
 
 // One row: a localized caption on a light panel, and a switch at its right end (its knob moves
 // right when on). The whole row takes the tap.
-void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& row, float centreBelowTop,
+canvas::Toggle* AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& row, float centreBelowTop,
                const std::shared_ptr<engine::AudioClip>& sound) {
   SceneObject* o = Box(rows, row.name, {0, FromMiddle(centreBelowTop)}, L::ROW_SIZE);
   canvas::GetOrAddRect(*o).anchorMin = canvas::GetOrAddRect(*o).anchorMax = {0.5f, 0.5f};
@@ -128,17 +132,33 @@ void AddSwitch(SceneObject* rows, const toolkit::Atlas& atlas, const SwitchRow& 
   binding->toggle = toggle;
   binding->settingsValue = row.setting;
   binding->toggleSound = sound;
+  return toggle;
 }
 
-void AddSwitches(engine::Scene& scene, const toolkit::Atlas& atlas) {
+// The switches; returns the settings lock's.
+canvas::Toggle* AddSwitches(engine::Scene& scene, const toolkit::Atlas& atlas) {
   SceneObject* canvasObject = scene.CreateObject("Canvas");
   auto* surface = canvasObject->AddComponent<canvas::Canvas>();
-  // The same units as the toolkit's HUD above it.
+  // The same units as the toolkit's HUD above it; drawn under the dialogs' canvas.
   surface->referenceResolution = {MenuLook::DESIGN_MIN_WIDTH, MenuLook::DESIGN_HEIGHT};
   surface->screenMatch = canvas::Canvas::ScreenMatch::Expand;
+  surface->cameraDepth = CanvasDialogKit::CAMERA_DEPTH;
   const auto sound = engine::Engine::Current().Resources().LoadAudio(MenuLook::TOGGLE_SOUND);
-  for (size_t i = 0; i < std::size(SWITCHES); ++i)
-    AddSwitch(canvasObject, atlas, SWITCHES[i], RowCentreBelowTop(i), sound);
+  canvas::Toggle* lock = nullptr;
+  for (size_t i = 0; i < std::size(SWITCHES); ++i) {
+    canvas::Toggle* toggle = AddSwitch(canvasObject, atlas, SWITCHES[i], RowCentreBelowTop(i), sound);
+    if (SWITCHES[i].setting == Setting::LongTapToChangeLanguage) lock = toggle;
+  }
+  return lock;
+}
+
+// The first visit of a grown-up is the moment to offer the lock (until it is answered).
+void AddLockOffer(engine::Scene& scene, canvas::Toggle* lock) {
+  SceneObject* holder = scene.CreateObject("SettingsLockOffer");
+  holder->AddComponent<MyPopupOpener>();
+  auto* offer = holder->AddComponent<SettingsLockOffer>();
+  offer->lockToggle = lock;
+  holder->GetComponent<MyPopupOpener>()->popupTemplate = MakeSettingsLockOfferTemplate(offer);
 }
 
 void AddLanguageChoice(MenuUiKit& kit, SceneObject* hud) {
@@ -166,6 +186,7 @@ void AddLanguageChoice(MenuUiKit& kit, SceneObject* hud) {
 void BuildSettingsScene(engine::Scene& scene) {
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = Levels::MainMenu;
   AddScreenLog(scene, "Settings");
+  AddDialogLayer(scene);
 
   SceneObject* root = scene.CreateObject("UI Root");
   auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
@@ -187,7 +208,9 @@ void BuildSettingsScene(engine::Scene& scene) {
   back->AddComponent<BackToMenuWhenClicked>();
 
   AddLanguageChoice(kit, hud);
-  if (const auto atlas = toolkit::Atlas::Load("UI")) AddSwitches(scene, *atlas);
+  canvas::Toggle* lock = nullptr;
+  if (const auto atlas = toolkit::Atlas::Load("UI")) lock = AddSwitches(scene, *atlas);
+  AddLockOffer(scene, lock);
 }
 
 }  // namespace app

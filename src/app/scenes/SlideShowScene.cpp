@@ -79,7 +79,9 @@ void BuildSlideShowScene(engine::Scene& scene) {
   scene.CreateObject("ProcessBackKey")->AddComponent<ProcessBackKey>()->backLevelNo = Levels::MainMenu;
 
   SceneObject* root = scene.CreateObject("UI Root");
-  root->AddComponent<toolkit::UiRoot>()->manualHeight = L::DESIGN_HEIGHT;
+  auto* uiRoot = root->AddComponent<toolkit::UiRoot>();
+  uiRoot->manualHeight = L::DESIGN_HEIGHT;
+  uiRoot->minimumWidth = MenuLook::DESIGN_MIN_WIDTH;  // a screen held upright: the units of the others
 
   SceneObject* controlObject = root->CreateChild("SlideShow");
   auto* control = controlObject->AddComponent<SlideShowControl>();

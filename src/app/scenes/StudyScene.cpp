@@ -87,8 +87,10 @@ struct StudyLayout {
   // The message wraps between the arrows: at the narrowest width 1440 - 2 x (120 + 85 + 25) is
   // 980 units, and the share of a wider screen leaves the arrows more room still.
   static constexpr float MESSAGE_WIDTH_SHARE = 0.68f;
-  static constexpr float PURCHASE_Y = -190;
-  static constexpr float HOW_TO_BUY_Y = -390;  // clear of the attribution panel
+  // The download pill at the foot of the screen: under a product's own picture, which shows
+  // smaller and higher up, and over the ground of the other demo cards' pictures.
+  static constexpr float PURCHASE_FROM_BOTTOM = 135;
+  static constexpr float HOW_TO_BUY_Y = -190;  // above it, clear of the attribution panel
   static constexpr float COPYRIGHT_Y = 400;
   static constexpr Vector2 COPYRIGHT_PANEL{1300, 320};  // the picture's and the sound's credits, five lines
   static constexpr float COPYRIGHT_FONT = 36;
@@ -280,7 +282,7 @@ void BuildStudy(engine::Scene& scene, const std::filesystem::path* centersFile) 
       b.InfoLabel("infoLabelBottom", Side::Bottom, {0, L::NAME_Y}, L::NAME_FONT, L::NAME_BAND, L::NAME_TEXT, 0);
   MyLabel* infoLabelCenter = b.InfoLabel("infoLabelCenter", Side::Center, {0, L::MESSAGE_Y}, L::MESSAGE_FONT,
                                          L::MESSAGE_BAND, {0, L::MESSAGE_BAND.y}, L::MESSAGE_WIDTH_SHARE);
-  MyButton* purchase = b.PillButton("buttonPurchase", "toggle_on", "DOWNLOAD", Side::Center, {0, L::PURCHASE_Y},
+  MyButton* purchase = b.PillButton("buttonPurchase", "toggle_on", "DOWNLOAD", Side::Bottom, {0, L::PURCHASE_FROM_BOTTOM},
                                     "OnButtonPurchaseClick");
   MyButton* howToBuy = b.PillButton("buttonHowToInRussia", "toggle_off", "", Side::Center, {0, L::HOW_TO_BUY_Y},
                                     "OnHowToBuyInRussiaClick", L::HOW_TO_BUY_TINT);

@@ -20,6 +20,12 @@ engine::Rect CardFraming::Uv() const {
   const float sf = scaleFactor.z;
   if (sf >= -AUTOMATIC_FRAMING_LIMIT && sf <= AUTOMATIC_FRAMING_LIMIT) {
     const float zoomOffset = (1 - 1 / scale) / 2;
+    if (screenAspect < MIN_CROP_ASPECT) {
+      // The crop stays a square across the frame's width; the window reaches above and below the
+      // picture, which shows smaller, whole in height.
+      const float w = std::min(MIN_CROP_ASPECT / textureAspect, 1.0f), h = MIN_CROP_ASPECT / screenAspect;
+      return {zoomOffset + std::clamp((1 - w + cx) / 2, 0.0f, 1 - w), (1 - h / scale) / 2, w / scale, h / scale};
+    }
     if (k > 1) {
       const float h = 1 / k;
       return {zoomOffset, zoomOffset + std::clamp((1 - h + cy) / 2, 0.0f, 1 - h), 1 / scale, h / scale};

@@ -1,13 +1,19 @@
 #pragma once
 // Framing of a card picture: which window of the texture (UV rectangle, texture units, origin
 // bottom left) a full-screen picture widget shows, so that the picture is cropped but never
-// distorted up to the widest frame aspect, or framed explicitly by a zoom factor.
+// distorted between the narrowest and the widest crop aspect, or framed explicitly by a zoom
+// factor.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 namespace app {
 
 struct CardFraming {
+  // A frame narrower than this (a screen held upright) would cut the animal at both sides: the
+  // picture is cropped to no narrower than this aspect, across the frame's width, and shows
+  // smaller, with the screen's background above and below it.
+  static constexpr float MIN_CROP_ASPECT = 1.0f;
+
   float textureAspect = 1;           // the picture's true width / height
   float screenAspect = 4.0f / 3.0f;  // width / height of the frame
   engine::Vector3 imageCenter;       // x, y: point of interest (percent of half the picture); z: widest aspect

@@ -232,7 +232,7 @@ float CardSelector::GetCurrentViewCenterFactor(const engine::Vector3& cameraPosi
 
 void CardSelector::LateUpdate() {
   if (!dc) return;
-  if (buttonExamClicked || buttonSlideShowClicked) {
+  if (IsLeaving()) {
     dc->SetEnabled(false);
     return;
   }
@@ -467,7 +467,7 @@ void CardSelector::ShowStudyCardMessage(StudyCard* card) {
   }
   if (label) {
     label->SetText(text);
-    label->ShowHide(true);
+    label->ShowHide(!text.empty());  // a product's own card has no message: no empty band over it
   }
 
   const std::string license = selectedCard && selectedCard->info ? selectedCard->info->imageCopyright.license : "";

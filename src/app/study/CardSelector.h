@@ -72,6 +72,9 @@ class CardSelector : public engine::Component {
   std::unique_ptr<CardSetInfo> currentCardSetInfo;
   bool buttonExamClicked = false;
   bool buttonSlideShowClicked = false;
+  // On the way to the exam or the slide show: the first way out taken is the one, and the offers
+  // and the other way out do nothing any more.
+  bool IsLeaving() const { return buttonExamClicked || buttonSlideShowClicked; }
   engine::Vector2 savedResolution{0, 0};
   bool wait_invoke = false;
   int savedCsvi = -1;

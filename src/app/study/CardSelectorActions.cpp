@@ -50,15 +50,14 @@ void CardSelector::PlayButtonExamSound() {
 }
 
 void CardSelector::OnShowExamButton() {
-  if (!_examAvailable) return;
-  buttonExamClicked = false;
+  if (!_examAvailable || IsLeaving()) return;
   if (buttonExam) buttonExam->ShowButtonTimeout(EXAM_OFFER_SECS);
   if (buttonSlideShowConfirm) buttonSlideShowConfirm->HideInstant();
   PlayButtonExamSound();
 }
 
 void CardSelector::OnButtonExamClick() {
-  if (_examAvailable) StartSequence(_ButtonExamClick());
+  if (_examAvailable && !IsLeaving()) StartSequence(_ButtonExamClick());
 }
 
 engine::Sequence CardSelector::_ButtonExamClick() {
@@ -77,12 +76,14 @@ engine::Sequence CardSelector::_ButtonExamClick() {
 }
 
 void CardSelector::OnSlideShowButtonClick() {
-  buttonExamClicked = false;
+  if (IsLeaving()) return;
   if (buttonExam) buttonExam->HideInstant();
   if (buttonSlideShowConfirm) buttonSlideShowConfirm->ShowButtonTimeout(SLIDE_SHOW_OFFER_SECS);
 }
 
-void CardSelector::OnButtonSlideShowStart() { StartSequence(_ButtonSlideShowStart()); }
+void CardSelector::OnButtonSlideShowStart() {
+  if (!IsLeaving()) StartSequence(_ButtonSlideShowStart());
+}
 
 engine::Sequence CardSelector::_ButtonSlideShowStart() {
   buttonSlideShowClicked = true;

@@ -107,9 +107,9 @@ class LineParser {
         return Seconds(seconds, c.seconds);
       }
       case Kind::Key:
-        if (_args.size() == 1) c.key = KeyNamed(_args[0]);
+        if (!_args.empty() && _args.size() <= 2) c.key = KeyNamed(_args[0]);
         if (c.key == engine::KeyCode::None) return std::string("'key' knows only ") + KEY_NAMES;
-        return std::nullopt;
+        return _args.size() == 2 ? Seconds(_args[1], c.seconds) : std::nullopt;
       case Kind::Type:
       case Kind::Screenshot:
         if (_rest.empty()) return Needs(c.kind == Kind::Type ? "TEXT" : "FILE");

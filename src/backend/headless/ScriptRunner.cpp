@@ -116,7 +116,7 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptCommand& c) {
     }
     case Kind::Key:
       _platform.Queue([key = c.key](engine::Input& input) { input.KeyDown(key); });
-      if (!Step()) return Outcome::Stop;
+      if (!Step() || !WaitSecs(c.seconds)) return Outcome::Stop;
       _platform.Queue([key = c.key](engine::Input& input) { input.KeyUp(key); });
       return next(Step());
     case Kind::Type:

@@ -61,6 +61,22 @@ TEST_F(AdBlocks, ABlockForTheRunningProductHidesAndAFullEditionAdvertisesFullEdi
   EXPECT_EQ(MakeBlock(ID::Kirrun)->appId, ID::Dellora);
 }
 
+// The about screen's five blocks start together: each reports itself once; the blocks of a later
+// visit report nothing.
+TEST_F(AdBlocks, EveryBlockOfTheFirstScreenWithBlocksReportsItselfOnce) {
+  const ID promoted[] = {ID::Kirrun, ID::Solvey, ID::Brennic, ID::Fandrow, ID::Yoskel};
+  const auto makeScreen = [&] {
+    for (const ID id : promoted) core.world->Create("adBlock")->AddComponent<AdBlock>()->appId = id;
+    core.world->Step(2);
+  };
+  makeScreen();
+  for (const ID id : promoted)
+    EXPECT_EQ(log.Count("### FBA.LogEvent: cat:AdBlock_Init NOP == " + std::string(AppInfo::IdName(id))), 1) << AppInfo::IdName(id);
+  log.Clear();
+  makeScreen();
+  EXPECT_FALSE(log.Contains("AdBlock_Init"));
+}
+
 TEST_F(AdBlocks, ATapStartsAnInstalledProductElseOpensItsStorePageBehindTheGate) {
   const std::string store = AppInfo::Get(ID::Kirrun)->appDownloadURL();
   gGateOn = true;

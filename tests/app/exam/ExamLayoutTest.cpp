@@ -1,6 +1,6 @@
 // The exam screen at every screen shape: the cards fully on screen, clear of the back button and
-// of each other and large enough for a small finger; the middle card clear of the name under it;
-// and the cards laid out again in the next frame when the screen turns.
+// of each other and large enough for a small finger; the middle card clear of the name under it
+// and the stars above it; and the cards laid out again in the next frame when the screen turns.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include "ExamWorld.h"
 #include "app/exam/ExamLayout.h"
 #include "support/NamedCase.h"
+#include "toolkit/UiRoot.h"
 
 using app::ExamPlaces;
 using exam_test::ExamWorld;
@@ -43,8 +44,10 @@ TEST_P(ExamScreenShape, EveryCardIsOnScreenApartAndLargeEnoughForAFinger) {
   ASSERT_EQ(static_cast<int>(exam.screenCards.size()), shape.cards);
   const ExamPlaces& places = exam.layout->Places();
   const app::ExamLayoutValues& v = exam.layout->values;
-  const float unitsPerPx = 1080.0f / static_cast<float>(shape.height);
-  const float halfWidth = static_cast<float>(shape.width) * unitsPerPx / 2, halfHeight = 540;
+  // The screen in UI units: 1080 high, or 1440 wide when it is held upright.
+  const float unitsPerPx = toolkit::UiRoot::GetPixelSizeAdjustment(&exam.Owner());
+  const float halfWidth = static_cast<float>(shape.width) * unitsPerPx / 2;
+  const float halfHeight = static_cast<float>(shape.height) * unitsPerPx / 2;
   const float shortSidePx = static_cast<float>(std::min(shape.width, shape.height));
 
   for (size_t k = 0; k < places.cells.size(); ++k) {
@@ -65,8 +68,13 @@ TEST_P(ExamScreenShape, EveryCardIsOnScreenApartAndLargeEnoughForAFinger) {
   EXPECT_LE(middle.right, halfWidth);
   EXPECT_LE(middle.top, halfHeight - v.topBar);
   EXPECT_GE(middle.bottom, v.bottomBar - halfHeight);  // over the name
-  EXPECT_LE(places.starRowCenter.y, halfHeight - v.topBar);
-  EXPECT_GE(places.starRowCenter.y, middle.bottom);
+  // The stars sit above the middle card, never on its picture, on screen and clear of the back
+  // button in the top left corner (it reaches topBar in from the edges).
+  const float starHalf = v.starSize * places.starScale / 2;
+  const float rowLeft = -places.starSpacing - starHalf, rowBottom = places.starRowCenter.y - starHalf;
+  EXPECT_GE(rowBottom, middle.top);
+  EXPECT_LE(places.starRowCenter.y + starHalf, halfHeight);
+  EXPECT_TRUE(rowLeft >= -halfWidth + v.topBar || places.starRowCenter.y + starHalf <= halfHeight - v.topBar);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exam, ExamScreenShape,
@@ -83,7 +91,7 @@ TEST(ExamScreenTurn, TheCardsAreLaidOutAgainInTheNextFrame) {
   w.world.SetScreenSize(800, 1280);
   w.world.Step();
   const ExamPlaces& places = exam.layout->Places();
-  const float halfWidth = 800 * 1080.0f / 1280 / 2;
+  const float halfWidth = 800 * toolkit::UiRoot::GetPixelSizeAdjustment(&exam.Owner()) / 2;
   for (int k = 0; k < 4; ++k) {
     const auto& cell = places.cells[static_cast<size_t>(k)];
     EXPECT_LE(std::abs(cell.center.x) + cell.size.x / 2, halfWidth);

@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "GateWorld.h"
+#include "app/gate/DoYouLikeThisApp.h"
+#include "app/gate/DoYouLikeThisAppDialog.h"
 #include "app/gate/OutboundLink.h"
 #include "app/gate/ParentalGateOpenPopUp.h"
 #include "app/gate/ParentalGateSendMessage.h"
 #include "app/ui/MyPopup.h"
 #include "app/ui/MyPopupOpener.h"
+#include "app/settings/DaysFromInstall.h"
 #include "canvas/OpenCloseTween.h"
 #include "engine/Log.h"
+#include "engine/PreferenceStore.h"
 #include "support/NamedCase.h"
 
 using gate_test::GateWorld;
@@ -115,6 +119,27 @@ TEST_F(OpenersTest, APassedGateOpensThePopupInPlaceOfTheOneToCloseAndOnlyForItsO
   EXPECT_TRUE(old->IsClosing());
 }
 
+TEST_F(OpenersTest, WhileAGateIsOpenNoOpenerOpensAnotherAndTheOpenOneKeepsItsLink) {
+  world.Step();
+  engine::LogCapture log;
+  world.OpenGate(LINK);
+  popUp->OpenParentalGate();
+  forward->OpenParentalGate();
+  world.opener->OpenParentalGateURL("https://b.example/other");
+  world.Step();
+  EXPECT_EQ(world.GetEngine().FindObjectsOfType<app::ParentalGate>().size(), 1u);
+  EXPECT_FALSE(popUp->isActive);
+  EXPECT_FALSE(forward->active);
+  Pass();
+  EXPECT_TRUE(log.HasLine(std::string("OpenURL: ") + LINK));
+  EXPECT_FALSE(log.Contains("b.example"));
+  EXPECT_EQ(About(), nullptr);
+  EXPECT_TRUE(target->received.empty());
+
+  popUp->OpenParentalGate();  // once that one has gone, a gate opens again
+  EXPECT_TRUE(popUp->isActive);
+}
+
 TEST_F(OpenersTest, TheForwarderSendsItsMessageOnceForItsOwnGate) {
   world.Step();
   forward->OpenParentalGate();
@@ -125,6 +150,27 @@ TEST_F(OpenersTest, TheForwarderSendsItsMessageOnceForItsOwnGate) {
   Pass();
   EXPECT_EQ(target->received, (std::vector<std::string>{"cancel", "accept"}));
   EXPECT_FALSE(forward->active);
+}
+
+// The like question comes a second after the about screen opens on its day: a grown-up who
+// opened a link's gate in that second answers the gate first.
+TEST(LikeQuestion, WaitsUntilTheGateOnScreenHasGone) {
+  GateWorld world;
+  engine::PreferenceStore& prefs = world.GetEngine().Prefs();
+  prefs.SetInt("RDCNT", 3);
+  prefs.SetInt("LASTD", app::DaysFromInstall::GetToday());
+  world.OpenGate(LINK);
+  engine::SceneObject* about = world.GetEngine().CreateObject("About");
+  about->AddComponent<app::MyPopupOpener>()->popupTemplate = engine::ObjectTemplate("likeDialog", [](engine::SceneObject& root) {
+    root.AddComponent<app::MyPopup>();
+    root.AddComponent<app::DoYouLikeThisAppDialog>();
+  });
+  about->AddComponent<app::DoYouLikeThisApp>();
+  world.Advance(3);
+  EXPECT_EQ(world.GetEngine().FindObjectOfType<app::DoYouLikeThisAppDialog>(), nullptr);
+  world.Tap("buttonCancel");
+  world.Advance(1);
+  EXPECT_NE(world.GetEngine().FindObjectOfType<app::DoYouLikeThisAppDialog>(), nullptr);
 }
 
 }  // namespace

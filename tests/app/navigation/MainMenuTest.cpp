@@ -9,6 +9,7 @@
 #include "app/navigation/MainMenuItem.h"
 #include "app/navigation/MainScreenInit.h"
 #include "app/scenes/MenuTileTemplate.h"
+#include "app/settings/AppSettings.h"
 #include "app/settings/Params.h"
 #include "app/study/MyDraggableCamera.h"
 #include "app/ui/MyButton.h"
@@ -282,6 +283,28 @@ TEST_F(MainScreenTest, BackPressesAreIgnoredWhileADialogBlocksTheToolkit) {
   world.PressBack();
   world.PressBack();
   EXPECT_TRUE(Quit());
+}
+
+// With the settings locked, leaving takes the grown-up's gesture that opens the settings: a
+// three-second hold. A toddler's presses, however fast, only show how.
+TEST_F(MainScreenTest, WithTheSettingsLockedOnlyABackKeyHeldThreeSecondsQuits) {
+  app::AppSettings::SetLongTapToChangeLanguage(true);
+  Build();
+  world.Step();
+  for (int i = 0; i < 6; ++i) {
+    world.PressBack();
+    world.Advance(0.1);
+  }
+  EXPECT_FALSE(Quit());
+  EXPECT_TRUE(hint->ButtonVisible());
+  engine::Input& input = world.GetEngine().GetInput();
+  input.KeyDown(engine::KeyCode::Escape);
+  world.Advance(2.9);
+  EXPECT_FALSE(Quit());
+  EXPECT_TRUE(hint->ButtonVisible());  // it stays while the key is held
+  world.Advance(0.2);
+  EXPECT_TRUE(Quit());
+  input.KeyUp(engine::KeyCode::Escape);
 }
 
 struct CameraCase {

@@ -229,6 +229,15 @@ class TextsFit : public ::testing::Test {
     return std::nullopt;
   }
 
+  // An object's scale against its topmost ancestor (the UI root), in whose units the drawn
+  // bounds are: a row that grows on a screen held upright grows its labels' fit sizes with it.
+  static Vector2 ScaleInTopmost(const SceneObject& o) {
+    const SceneObject* top = &o;
+    while (top->Parent()) top = top->Parent();
+    const engine::Vector3 own = o.GetTransform().LossyScale(), root = top->GetTransform().LossyScale();
+    return {own.x / root.x, own.y / root.y};
+  }
+
   // A control that stays in place (a button, a flag, a pop-up) is reachable: on the screen.
   void CheckControl(const engine::BoxCollider& control) {
     const auto screen = FixedScreen(control.Owner());
@@ -247,7 +256,7 @@ class TextsFit : public ::testing::Test {
     const Rect drawn = Bounds(label.WorldCorners());
     const float pixel = toolkit::UiRoot::GetPixelSizeAdjustment(&label.Owner());
     const Vector2 slack{pixel, pixel + LEADING * label.DrawnFontSize()};
-    const Vector2 fit = label.FitSize();
+    const Vector2 fit = Vector2::Scale(label.FitSize(), ScaleInTopmost(label.Owner()));
     if (fit.x > 0 || fit.y > 0) {
       if ((fit.x > 0 && drawn.width > fit.x + slack.x) || (fit.y > 0 && drawn.height > fit.y + 2 * slack.y))
         Report(label.Owner(), label.Text(),

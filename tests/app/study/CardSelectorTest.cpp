@@ -11,6 +11,7 @@
 #include "app/gate/GateWorld.h"
 #include "app/content/StudyCardInfo.h"
 #include "app/localization/MyLang.h"
+#include "app/navigation/Levels.h"
 #include "app/scenes/StudyScene.h"
 #include "app/settings/Params.h"
 #include "app/study/CardSelector.h"
@@ -18,6 +19,7 @@
 #include "app/study/MySpringPosition.h"
 #include "app/study/StudyCard.h"
 #include "app/ui/MyButton.h"
+#include "app/ui/MyLabel.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "toolkit/Grid.h"
@@ -321,6 +323,32 @@ TEST_F(StudySceneTest, TheExamAndSlideShowOffersExcludeEachOtherAndThePromptIsSp
   EXPECT_EQ(prompts(), 2);
 }
 
+// The exam and the slide show tapped 0.15 s apart, in either order: the first one tapped leaves,
+// and the screen goes nowhere else.
+TEST_F(StudySceneTest, OfTwoWaysOutTappedAtOnceTheFirstOneLeaves) {
+  const auto startExam = [](CardSelector& s) {
+    s.OnShowExamButton();
+    s.OnButtonExamClick();
+  };
+  const auto startSlideShow = [](CardSelector& s) {
+    s.OnSlideShowButtonClick();
+    s.OnButtonSlideShowStart();
+  };
+  for (const bool examFirst : {true, false}) {
+    std::vector<int> loaded;
+    for (int level : {app::Levels::Exam, app::Levels::SlideShow})
+      world.GetEngine().RegisterScene(level, "Leave", [&loaded, level](Scene&) { loaded.push_back(level); });
+    Open("AnimalsHome", {"dog", "cat"});
+    selector->SelectCard(2, Effect::None);  // the title card, which offers the exam
+    Settle();
+    (examFirst ? startExam : startSlideShow)(*selector);
+    world.Advance(0.15);
+    (examFirst ? startSlideShow : startExam)(*selector);
+    world.Advance(3);
+    EXPECT_EQ(loaded, std::vector<int>{examFirst ? app::Levels::Exam : app::Levels::SlideShow}) << examFirst;
+  }
+}
+
 TEST_F(StudySceneTest, OnlyAPictureUnderAnAttributionLicenceOffersItsAttributionText) {
   world.WriteAsset("AnimalsHome/Images/dog.json",
                    "{imageCopyright: {imageName: \"Dog\", author: \"Ann\", license: \"CC BY 4.0\", url: \"https://a.example/dog\"},"
@@ -457,6 +485,20 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"BuyingHelp", "Insects", {"birds", "insects"}, [](CardSelector& s) { s.OnHowToBuyInRussiaClick(); },
                  [](const CardSelector&) { return app::AppInfo::GetHowToBuyInRussiaURL(); }}),
     testing_support::CaseName());
+
+// A promotion's first card is the product's own picture with its name drawn in: it has no
+// message, and no empty band lies across it.
+TEST_F(StudySceneTest, APromotionsFirstCardShowsNoMessageBandAndItsNextCardItsMessage) {
+  Open("zKirrun", {"zKirrun", "Transport"}, "zKirrun");
+  Settle();
+  ASSERT_EQ(selector->selectedCard->info->demoCardInfo.demoMessageKind, app::DemoCardInfo::MessageKind::msgNone);
+  EXPECT_FALSE(selector->infoLabelCenter->Visible());
+  EXPECT_FALSE(selector->infoLabelCenter->Owner().ActiveSelf());
+  EXPECT_TRUE(selector->buttonPurchase->ButtonVisible());
+  selector->OnSelectNextClick();
+  Settle();
+  EXPECT_TRUE(selector->infoLabelCenter->Visible());
+}
 
 TEST_F(StudySceneTest, InTheFullEditionClosingAPromotionSetRetiresItsAdvertisementAndGoesToTheMenu) {
   app::AppInfo::SetCurrentProductForTests(app::AppInfo::ID::TavimoEx);

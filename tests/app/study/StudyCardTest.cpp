@@ -60,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {0.055556f, 0, 0.888889f, 1}},
         FramingCase{"imageCenter.z 1.6 on 2:1 stops cropping at aspect 1.6", 1.5f, 2.0f, {0, 0, 1.6f}, {},
                     {0, 0.03125f, 1, 0.9375f}},
+        // A screen held upright would cut the animal's muzzle and tail: the picture is cropped to
+        // no narrower than a square, across the frame's width, with room above and below it.
+        FramingCase{"a frame held upright shows a square of a 16:10 picture, centred", 1.6f, 0.625f, {}, {},
+                    {0.1875f, -0.3f, 0.625f, 1.6f}},
+        FramingCase{"the square moves sideways to the point of interest as far as the picture allows", 1.6f,
+                    0.625f, {20, 50, 0}, {}, {0.2875f, -0.3f, 0.625f, 1.6f}},
         FramingCase{"scaleFactor.z -1 fits the whole width", 1.5f, 16.0f / 9.0f, {}, {0, 0, -1},
                     {0, 0.078125f, 1, 0.84375f}},
         FramingCase{"scaleFactor.z 0.77 with y 0.08 shows 77 % of the height, moved up by 0.08 W", 1.5f, 16.0f / 9.0f,

@@ -102,7 +102,8 @@ def TitleSvg(text, w, h, y, size):
 
 
 def Compose(scene, w, h, seed):
-    """Renders a scene; returns the RGBA image and the boxes of its layers. The background,
+    """Renders a scene; returns the RGBA image and the boxes of its layers and of its title (a
+    product's name drawn in, which must show wherever the picture is framed). The background,
     the layers' sources and the title are rasterised at the same time, then composed in order."""
     layers = scene.get("layers", [])
     title = scene.get("title")
@@ -116,6 +117,8 @@ def Compose(scene, w, h, seed):
         boxes = [PlaceLayer(canvas, layer, cut.result()) for layer, cut in zip(layers, cuts)]
         if title:
             canvas.alpha_composite(title_img.result())
+            if title_img.result().getbbox():
+                boxes.append(title_img.result().getbbox())
     return canvas, boxes
 
 

@@ -7,7 +7,7 @@ import tempfile
 import unittest
 from unittest import mock
 
-from contentlib import centers, jobs
+from contentlib import centers, jobs, pictures
 
 # As `tavimo --author` writes it (ImageCenterFile::Format).
 APP_FILE = """{
@@ -60,6 +60,24 @@ class PictureText(unittest.TestCase):
                 jobs._Picture(out, {"scene": {}, "aspect": 1.5, "seed": "s", "meta": meta})
             with open(out[1], encoding="utf-8") as f:
                 return json.load(f)
+
+    def test_a_product_name_drawn_in_counts_in_the_point_of_interest(self):
+        # The name high up, the vehicles low down: the centre lies between them, not on the vehicles.
+        _, boxes = pictures.Compose({"background": "road", "layers": [], "title": {"text": "Kirrun", "y": 0.22}},
+                                    300, 200, "s")
+        self.assertEqual(len(boxes), 1)
+        top, bottom = boxes[0][1], boxes[0][3]
+        self.assertLess(top, 0.22 * 200)
+        self.assertLessEqual(bottom, 0.22 * 200 + 10)
+        with tempfile.TemporaryDirectory() as d:
+            out = [os.path.join(d, "p.jpg"), os.path.join(d, "p.json")]
+            vehicles = (30, 140, 270, 180)
+            with mock.patch.object(jobs.pictures, "Compose", return_value=(None, [vehicles, boxes[0]])), \
+                    mock.patch.object(jobs.pictures, "SaveJpeg"):
+                jobs._Picture(out, {"scene": {}, "aspect": 1.5, "seed": "s", "meta": {}})
+            with open(out[1], encoding="utf-8") as f:
+                y = json.load(f)["imageCenter"]["y"]
+        self.assertGreater(y, pictures.CenterPercent(vehicles, 300, 200)[1] + 20)
 
     def test_an_authored_centre_wins_over_the_worked_out_one(self):
         self.assertNotEqual(self.Meta({})["imageCenter"]["x"], 0)
