@@ -44,4 +44,21 @@ TEST(KeyboardScenario, TheSoundWarningClosesWithReturnOrEscape) {
   }
 }
 
+// The lock offer of the first settings visit wants a grown-up's hold: by keyboard a quick Return
+// answers nothing, as a tap does, and Return held as long as a finger would be answers it.
+TEST(KeyboardScenario, TheSettingsLockOfferAnswersOnlyAHeldReturn) {
+  TempDir dir;
+  const fs::path script = dir.Path() / "script.txt";
+  std::ofstream(script) << "wait 0.5\ntap buttonLanguage\nwait 1\nkey tab\nkey enter\nwait 0.5\nkey enter 2.5\nwait 1\n";
+  const fs::path log = dir.Path() / "log.txt";
+  const auto result = RunTavimo({"--headless", "--assets", TavimoProcess::Content(dir.Path()).string(), "--data-dir",
+                                 (dir.Path() / "data").string(), "--script", script.string(), "--log", log.string()},
+                                dir.Path());
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  const std::string run = ReadFile(log);
+  EXPECT_EQ(Count(run, "* Settings lock offered"), 1);
+  EXPECT_EQ(Count(run, "* Settings lock offer: "), 1) << "answered once, by the hold";
+  EXPECT_EQ(Count(run, "* Settings lock offer: locked"), 1);
+}
+
 }  // namespace
