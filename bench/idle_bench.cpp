@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "HeadlessApp.h"
-#include "XDisplay.h"
+#include "support/XDisplay.h"
 #include "app/launch/AppLifecycle.h"
 #include "backend/sdl/RealClock.h"
 #include "backend/sdl/SdlBackend.h"
@@ -85,7 +85,7 @@ int main() {
     return 0;
   }
   setenv("SDL_VIDEODRIVER", "x11", 0);
-  const bench::XDisplay display;
+  const testing_support::XDisplay display;
   if (!display.Available()) {
     std::printf("idle main menu: skipped, no X display and no Xvfb\n");
     return 0;

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "XDisplay.h"
+#include "support/XDisplay.h"
 
 namespace {
 
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
   int failed = 0;
   for (const std::string& driver : drivers) {
     setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
-    std::optional<bench::XDisplay> display;
+    std::optional<testing_support::XDisplay> display;
     if (driver == "x11" && !display.emplace().Available()) {
       std::printf("start-up on x11: skipped, no X display and no Xvfb\n");
       continue;

@@ -1,15 +1,18 @@
 // tavimo: the app's entry point and the only place that picks a backend (the desktop window,
 // or headless with virtual time and a script).
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 #include "app/launch/AppLifecycle.h"
 #include "app/launch/LaunchOptions.h"
 #include "app/launch/PrefsListing.h"
 #include "app/launch/QuitSignals.h"
+#include "app/launch/SingleInstance.h"
 #include "backend/headless/HeadlessBackend.h"
 #include "backend/headless/Screenshot.h"
 #include "backend/headless/ScriptRunner.h"
@@ -54,12 +57,28 @@ int FinishWithScreenshot(engine::Engine& engine, const app::LaunchOptions& optio
   return saved || code != 0 ? code : EXIT_STARTUP_FAILED;
 }
 
-int RunHeadless(const app::LaunchOptions& options, const std::vector<backend::ScriptCommand>& script) {
+// A start on a data folder that a run uses already: that run's window comes to the front
+// instead. A headless run there would share its files, so it ends with an error.
+int SecondStart(const app::SingleInstance& instance, const app::LaunchOptions& options) {
+  const std::string folder = options.dataDir.string();
+  if (options.headless) {
+    engine::Log::Error("ERROR: Tavimo already runs on the data folder " + folder +
+                       "; a headless run needs a folder of its own (--data-dir DIR)");
+    return EXIT_STARTUP_FAILED;
+  }
+  engine::Log::Info("Tavimo already runs on the data folder " + folder +
+                    (instance.AskToComeToFront() ? ": its window comes to the front"
+                                                 : ", but its window could not be called to the front"));
+  return 0;
+}
+
+int RunHeadless(const app::LaunchOptions& options, const std::vector<backend::ScriptCommand>& script,
+                app::SingleInstance* instance) {
   auto made = backend::MakeHeadlessBackend(options.widthPx, options.heightPx);
   if (!made) return EXIT_STARTUP_FAILED;
   backend::HeadlessPlatform& platform = *made->platform;
   engine::Engine engine(std::move(made->backend), app::MakeEngineConfig(options));
-  if (!app::StartApp(engine, options)) return EXIT_STARTUP_FAILED;
+  if (!app::StartApp(engine, options, instance)) return EXIT_STARTUP_FAILED;
   backend::ScriptRunner::Limits limits;
   limits.maxFrames = options.exitAfterFirstFrame ? std::optional<long long>(1) : options.maxFrames;
   limits.stopRequested = [] { return app::QuitSignals::Received(); };
@@ -75,7 +94,7 @@ int RunHeadless(const app::LaunchOptions& options, const std::vector<backend::Sc
   return FinishWithScreenshot(engine, options, code);
 }
 
-int RunWindowed(const app::LaunchOptions& options) {
+int RunWindowed(const app::LaunchOptions& options, app::SingleInstance* instance) {
   backend::SdlBackendOptions sdl;
   // Without --size the first window is sized from the display; DesktopWindow then restores the
   // size the user gave it in the last run, if any.
@@ -86,12 +105,17 @@ int RunWindowed(const app::LaunchOptions& options) {
   auto made = backend::MakeSdlBackend(sdl);
   if (!made) return EXIT_STARTUP_FAILED;
   engine::Engine engine(std::move(*made), app::MakeEngineConfig(options));
-  if (!app::StartApp(engine, options)) return EXIT_STARTUP_FAILED;
+  if (!app::StartApp(engine, options, instance)) return EXIT_STARTUP_FAILED;
   app::RunFrameLoop(engine, options);
   return FinishWithScreenshot(engine, options, 0);
 }
 
-int Run(const app::LaunchOptions& options) {
+int Run(app::LaunchOptions options) {
+  // A write past a file-size limit (ulimit -f) would end the process with SIGXFSZ before a
+  // single line is logged; ignored, it fails with EFBIG, which every writer handles like a full
+  // disk (the values stay in memory, with one error line).
+  std::signal(SIGXFSZ, SIG_IGN);
+  app::ChooseRunSeed(options);
   std::error_code error;
   if (!std::filesystem::is_directory(options.assetsDir, error)) {
     std::cerr << "tavimo: assets folder not found: " << options.assetsDir.string() << "\n";
@@ -108,12 +132,20 @@ int Run(const app::LaunchOptions& options) {
     }
     script = std::move(parsed).value();
   }
-  if (!options.logFile.empty()) {
-    std::ofstream(options.logFile, std::ios::trunc).close();  // one run per log file
-    if (!engine::Log::OpenFile(options.logFile)) return EXIT_STARTUP_FAILED;
+  if (!options.logFile.empty() && !engine::Log::OpenFile(options.logFile)) return EXIT_STARTUP_FAILED;
+  // Taken before the engine opens the folder's preferences, and held until they are closed.
+  std::optional<app::SingleInstance> instance;
+  if (!options.dataDir.empty()) instance.emplace(options.dataDir);
+  int code = 0;
+  if (instance && instance->GetClaim() == app::SingleInstance::Claim::AlreadyRunning) {
+    code = SecondStart(*instance, options);
+  } else {
+    if (instance && instance->GetClaim() == app::SingleInstance::Claim::Unguarded)
+      engine::Log::Warning("* No instance lock in " + options.dataDir.string() + ": a second start there is not kept out");
+    app::QuitSignals::Install();
+    app::SingleInstance* sole = instance ? &*instance : nullptr;
+    code = options.headless ? RunHeadless(options, script, sole) : RunWindowed(options, sole);
   }
-  app::QuitSignals::Install();
-  const int code = options.headless ? RunHeadless(options, script) : RunWindowed(options);
   engine::Log::CloseFile();
   return code;
 }

@@ -64,6 +64,7 @@ int main(int argc, char** argv) {
   }
   app::LaunchOptions options = *parsed;
   options.headless = false;
+  app::ChooseRunSeed(options);  // a fresh one unless the address gives ?seed=N
   auto backend = backend::MakeWebBackend({});
   if (!backend) return 1;
   const engine::Vector2 size = backend->platform->ScreenSizePx();

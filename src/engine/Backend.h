@@ -55,6 +55,8 @@ class Platform {
   // True once after the window system lost the window's pixels (uncovered, restored): the next
   // frame is drawn even when nothing in it changed.
   virtual bool TakeScreenLost() { return false; }
+  // Brings the window to the front of the desktop (restored first when it was minimised).
+  virtual void RaiseWindow() {}
 };
 
 using TextureId = std::uint32_t;  // 0 = none / the screen

@@ -1,9 +1,13 @@
 #include "engine/Log.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+
+#include "engine/PrivateFiles.h"
 
 namespace engine {
 namespace {
@@ -78,7 +82,10 @@ void Log::SetStderrEnabled(bool enabled) {
 }
 
 bool Log::OpenFile(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "a");
+  // The log tells what the child did; the name is the user's, and may lead to a terminal or a pipe.
+  const int fd = PrivateFile::Open(path, PrivateFile::Mode::Replace, PrivateFile::Links::Follow).Release();
+  std::FILE* f = fd >= 0 ? ::fdopen(fd, "a") : nullptr;
+  if (fd >= 0 && !f) ::close(fd);
   if (!f) {
     Error("Cannot open log file: " + path);
     return false;

@@ -26,7 +26,8 @@ class Log {
   // its clock here so that headless runs log virtual time and repeat exactly.
   static void SetTimeSource(std::function<double()> secondsSinceStart);
   static void SetStderrEnabled(bool enabled);
-  // Appends every later line to `path`; false (and an error line) when it cannot be opened.
+  // Writes every later line to `path`, emptied first (one run per file) and owner-only like the
+  // app's other files; false (and an error line) when it cannot be opened.
   static bool OpenFile(const std::string& path);
   static void CloseFile();
 };

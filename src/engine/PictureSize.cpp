@@ -71,9 +71,11 @@ std::optional<PictureSize> ReadPictureSize(std::span<const std::uint8_t> b) {
 }
 
 std::optional<std::string> PictureSizeProblem(PictureSize size) {
+  const std::string claimed = std::to_string(size.widthPx) + " x " + std::to_string(size.heightPx) + " px";
+  // A picture without pixels has no aspect and no texture to make.
+  if (size.widthPx <= 0 || size.heightPx <= 0) return claimed + ", a side of 0 px";
   if (size.widthPx <= MAX_PICTURE_SIDE_PX && size.heightPx <= MAX_PICTURE_SIDE_PX) return std::nullopt;
-  return std::to_string(size.widthPx) + " x " + std::to_string(size.heightPx) + " px, above the limit of " +
-         std::to_string(MAX_PICTURE_SIDE_PX) + " px a side";
+  return claimed + ", above the limit of " + std::to_string(MAX_PICTURE_SIDE_PX) + " px a side";
 }
 
 }  // namespace engine

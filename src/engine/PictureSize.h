@@ -20,8 +20,8 @@ constexpr int MAX_PICTURE_SIDE_PX = 4096;
 // Nothing when the bytes are no JPEG, PNG or WebP header (or too short for one).
 std::optional<PictureSize> ReadPictureSize(std::span<const std::uint8_t> bytes);
 
-// Why a picture of `size` is refused ("20000 x 20000 px, above the limit of 4096 px a side"),
-// or nothing when it is within the limit.
+// Why a picture of `size` is refused ("20000 x 20000 px, above the limit of 4096 px a side",
+// "1024 x 0 px, a side of 0 px"), or nothing when each side is within 1 and the limit.
 std::optional<std::string> PictureSizeProblem(PictureSize size);
 
 }  // namespace engine

@@ -35,6 +35,18 @@ struct OpenStatus {
   bool Ok() const { return code == SQLITE_OK && !malformed; }
 };
 
+// The value of a row whose columns type, ivalue, fvalue, svalue begin at `first`.
+PreferenceStore::Value ReadValue(sqlite3_stmt* stmt, int first) {
+  switch (sqlite3_column_int(stmt, first)) {
+    case TYPE_INT: return sqlite3_column_int(stmt, first + 1);
+    case TYPE_FLOAT: return static_cast<float>(sqlite3_column_double(stmt, first + 2));
+    default: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, first + 3));
+      return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, first + 3)));
+    }
+  }
+}
+
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
 // Only these mean that the file itself is bad. Everything else (busy, locked, read-only, full,
@@ -74,7 +86,8 @@ OpenStatus OpenAndLoad(const fs::path& path, Access access, sqlite3*& db, Values
     name = uri + "?immutable=1";
     flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   }
-  if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) != SQLITE_OK) return Failure(db);
+  // The app's own file: a link planted in its place is not followed (PrivateFiles.h).
+  if (sqlite3_open_v2(name.c_str(), &db, flags | SQLITE_OPEN_NOFOLLOW, nullptr) != SQLITE_OK) return Failure(db);
   sqlite3_extended_result_codes(db, 1);
   sqlite3_busy_timeout(db, 2000);
   if (access == Access::ReadWrite &&
@@ -89,15 +102,7 @@ OpenStatus OpenAndLoad(const fs::path& path, Access access, sqlite3*& db, Values
   int rc;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    if (!key) continue;
-    switch (sqlite3_column_int(stmt, 1)) {
-      case TYPE_INT: values[key] = sqlite3_column_int(stmt, 2); break;
-      case TYPE_FLOAT: values[key] = static_cast<float>(sqlite3_column_double(stmt, 3)); break;
-      default: {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 4));
-        values[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 4)));
-      }
-    }
+    if (key) values[key] = ReadValue(stmt, 1);
   }
   sqlite3_finalize(stmt);
   if (rc != SQLITE_DONE) return Failure(db);
@@ -211,16 +216,62 @@ void PreferenceStore::KeepInMemory(int code, const std::string& error) {
 
 PreferenceStore::~PreferenceStore() = default;
 
-bool PreferenceStore::Flush() {
+bool PreferenceStore::Flush() { return Update({}, nullptr); }
+
+bool PreferenceStore::Update(std::initializer_list<std::string_view> keys, const std::function<void()>& change) {
   if (!_db || !_db->db) {
+    if (change) change();
     _changes.clear();
     _deleteAll = false;
     return false;
   }
-  if (_changes.empty() && !_deleteAll) return true;
+  if (keys.size() == 0 && !change && _changes.empty() && !_deleteAll) return true;
   sqlite3* db = _db->db;
+  // Taken before the keys are read: no other process writes between the read and the write.
   bool ok = Exec(db, "BEGIN IMMEDIATE;");
-  if (ok && _deleteAll) ok = Exec(db, "DELETE FROM prefs;");
+  if (ok) ok = Reread(keys);
+  if (change) change();  // on what the database holds now, or on what this process knows
+  if (ok) ok = WriteChanges();
+  ok = ok && Exec(db, "COMMIT;");
+  if (!ok) {
+    if (!_db->reportedFailure) Log::Error(std::string("ERROR: preferences not saved: ") + sqlite3_errmsg(db));
+    _db->reportedFailure = true;
+    Exec(db, "ROLLBACK;");
+    return false;
+  }
+  _changes.clear();
+  _deleteAll = false;
+  return true;
+}
+
+bool PreferenceStore::Reread(std::initializer_list<std::string_view> keys) {
+  if (keys.size() == 0) return true;
+  sqlite3_stmt* get = nullptr;
+  if (sqlite3_prepare_v2(_db->db, "SELECT type, ivalue, fvalue, svalue FROM prefs WHERE key = ?;", -1, &get, nullptr) !=
+      SQLITE_OK)
+    return false;
+  bool ok = true;
+  for (const std::string_view key : keys) {
+    if (_changes.find(key) != _changes.end() || _deleteAll) continue;  // this process's own change is newer
+    sqlite3_reset(get);
+    sqlite3_bind_text(get, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(get);
+    if (rc == SQLITE_ROW) {
+      _values.insert_or_assign(std::string(key), ReadValue(get, 0));
+    } else if (rc == SQLITE_DONE) {
+      if (auto it = _values.find(key); it != _values.end()) _values.erase(it);
+    } else {
+      ok = false;
+      break;
+    }
+  }
+  sqlite3_finalize(get);
+  return ok;
+}
+
+bool PreferenceStore::WriteChanges() {
+  sqlite3* db = _db->db;
+  bool ok = !_deleteAll || Exec(db, "DELETE FROM prefs;");
   sqlite3_stmt* put = nullptr;
   sqlite3_stmt* del = nullptr;
   ok = ok && sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs (key, type, ivalue, fvalue, svalue) VALUES (?, ?, ?, ?, ?);", -1,
@@ -249,16 +300,7 @@ bool PreferenceStore::Flush() {
   }
   sqlite3_finalize(put);
   sqlite3_finalize(del);
-  ok = ok && Exec(db, "COMMIT;");
-  if (!ok) {
-    if (!_db->reportedFailure) Log::Error(std::string("ERROR: preferences not saved: ") + sqlite3_errmsg(db));
-    _db->reportedFailure = true;
-    Exec(db, "ROLLBACK;");
-    return false;
-  }
-  _changes.clear();
-  _deleteAll = false;
-  return true;
+  return ok;
 }
 
 }  // namespace engine

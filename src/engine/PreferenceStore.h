@@ -11,6 +11,8 @@
 // once its cause does, so the file is left as it is: the store reads what it can, keeps changes
 // in memory for the run and says so once.
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,6 +53,14 @@ class PreferenceStore {
   void DeleteAll();
   // Writes every change since the last flush; true when it reached the disk.
   bool Flush();
+  // For values that another process on the same folder may change meanwhile (counters): reads
+  // `keys` again from the database, runs `change` (which reads and sets them through this store)
+  // and writes every change since the last flush, all in one transaction that no other process
+  // comes between, so that neither loses the other's step. A key this process changed and has not
+  // flushed yet keeps its value. Without a database, runs `change` on what this store holds (in
+  // the browser, whose storage is read only at the start, it runs `change` and flushes).
+  // True when the changes reached the disk.
+  bool Update(std::initializer_list<std::string_view> keys, const std::function<void()>& change);
 
   std::vector<Entry> AllEntries() const;  // sorted by key
   bool Persistent() const;
@@ -58,6 +68,8 @@ class PreferenceStore {
  private:
   struct Database;
   void Set(std::string_view key, Value value);
+  bool Reread(std::initializer_list<std::string_view> keys);
+  bool WriteChanges();
   void ReplaceMalformed(const std::string& error);
   void KeepInMemory(int code, const std::string& error);
   std::map<std::string, Value, std::less<>> _values;

@@ -1,5 +1,7 @@
 #include "engine/Random.h"
 
+#include <random>
+
 #include "engine/Engine.h"
 
 namespace engine {
@@ -38,5 +40,10 @@ float Random::Range(float minInclusive, float maxInclusive) {
 }
 
 Random& Random::Current() { return Engine::Current().GetRandom(); }
+
+std::uint64_t Random::FreshSeed() {
+  std::random_device entropy;
+  return static_cast<std::uint64_t>(entropy()) << 32 | entropy();
+}
 
 }  // namespace engine

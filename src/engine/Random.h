@@ -18,6 +18,8 @@ class Random {
 
   // The running engine's generator.
   static Random& Current();
+  // A seed drawn from the system's entropy source, different at every call.
+  static std::uint64_t FreshSeed();
 
  private:
   std::uint64_t _state = 0;

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "engine/Device.h"
@@ -69,19 +68,18 @@ void AnalyticsService::LogEvent(Event event) {
 }
 
 bool AnalyticsService::Append(const std::string& line) {
+  using engine::PrivateFile;
   if (!engine::CreatePrivateFolder(_folder)) return false;
   const std::filesystem::path file = FilePath();
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  if (!ec && size + line.size() > _maxFileBytes) {
+  PrivateFile out = PrivateFile::Open(file, PrivateFile::Mode::Append);
+  if (out.IsOpen() && out.SizeBytes() + line.size() > _maxFileBytes) {
+    out.Close();
+    std::error_code ec;
     std::filesystem::rename(file, _folder / "analytics.1.jsonl", ec);
     if (ec) return false;
+    out = PrivateFile::Open(file, PrivateFile::Mode::Append);
   }
-  if (!engine::CreatePrivateFile(file)) return false;
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  out << line;
-  out.flush();
-  return static_cast<bool>(out);
+  return out.Write(line) && out.Close();
 }
 
 }  // namespace services

@@ -7,8 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -391,13 +389,25 @@ bool RemoteConfigService::Activate() {
 
 void RemoteConfigService::LoadCache() {
   if (_settings.cacheFile.empty()) return;
-  std::ifstream in(_settings.cacheFile, std::ios::binary);
-  if (!in) return;
-  std::stringstream text;
-  text << in.rdbuf();
-  auto document = engine::Json::Parse(text.str());
-  if (!document || !document->IsObject()) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(_settings.cacheFile, ec))) return;  // a first run
+  // Read as the app's own file: a link in its place (or anything but a plain file) is not read.
+  std::optional<engine::JsonValue> document;
+  if (const std::optional<std::string> text = engine::ReadPrivateFile(_settings.cacheFile))
+    if (auto parsed = engine::Json::Parse(*text); parsed && parsed->IsObject()) document = std::move(*parsed);
+  if (!document) {
     engine::Log::Warning("* RemoteConfig: ignored the unreadable cache " + _settings.cacheFile.string());
+    return;
+  }
+  // The values count only for the address they came from: a cache left by a run that asked
+  // another server, or put there by hand (an older cache, which names no address, among them),
+  // is not this server's word, and neither is its fetch time.
+  const engine::JsonValue& origin = (*document)["url"];
+  if (!origin.IsString() || origin.AsString().empty() || origin.AsString() != _settings.url) {
+    engine::Log::Warning("* RemoteConfig: ignored the cache " + _settings.cacheFile.string() + ": " +
+                         (origin.IsString() ? "its values came from '" + origin.AsString() + "'"
+                                            : std::string("it does not say where its values came from")) +
+                         ", not from the address configured now");
     return;
   }
   for (const auto& [key, value] : (*document)["values"].AsObject())
@@ -418,31 +428,17 @@ void RemoteConfigService::SaveCache() {
   engine::JsonValue::Object values;
   for (const auto& [key, value] : _active) values[key] = engine::JsonValue(value);
   engine::JsonValue::Object root;
+  root["url"] = engine::JsonValue(_settings.url);
   root["values"] = engine::JsonValue(std::move(values));
   root["fetchTimeUnixSecs"] = engine::JsonValue(static_cast<double>(ToUnixSecs(_info.fetchTime)));
   const std::string text = engine::Json::Write(engine::JsonValue(std::move(root)));
 
-  std::filesystem::path temp = _settings.cacheFile;
-  temp += ".tmp";
-  std::error_code ec;
-  bool written = false;
-  if (engine::CreatePrivateFolder(_settings.cacheFile.parent_path()) && engine::CreatePrivateFile(temp)) {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    written = static_cast<bool>(out);
-  }
-  if (written) {
-    std::filesystem::rename(temp, _settings.cacheFile, ec);
-    written = !ec;
-  }
-  if (!written) {
-    std::filesystem::remove(temp, ec);
-    if (!_saveFailureReported) {
-      _saveFailureReported = true;
-      engine::Log::Error("ERROR: remote values cannot be saved to " + _settings.cacheFile.string() +
-                         "; they are kept in memory for this run");
-    }
+  const bool written = engine::CreatePrivateFolder(_settings.cacheFile.parent_path()) &&
+                       engine::ReplacePrivateFile(_settings.cacheFile, text);
+  if (!written && !_saveFailureReported) {
+    _saveFailureReported = true;
+    engine::Log::Error("ERROR: remote values cannot be saved to " + _settings.cacheFile.string() +
+                       "; they are kept in memory for this run");
   }
 }
 

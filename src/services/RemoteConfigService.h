@@ -3,9 +3,11 @@
 // (plain http only from this machine, for tests), never following a redirect to plain http.
 //
 // A fetch runs on a worker thread and ends in a completion handler called on that thread; the
-// fetched values become current only when activated. Activated values and the time of the last
-// successful fetch are kept in a cache file (written atomically), so that they count as server
-// values from the start of the next run; the file is readable by the user alone. Fetches
+// fetched values become current only when activated. Activated values, the address they came
+// from and the time of the last successful fetch are kept in a cache file (written atomically),
+// so that they count as server values from the start of the next run that asks the same address
+// (a cache of another address, or one that names none, is ignored whole); the file is readable
+// by the user alone. Fetches
 // closer together than the minimum interval are throttled. Without an address every fetch
 // fails, as on a device without network.
 //

@@ -71,6 +71,29 @@ TEST_F(Preferences, AValueSetAgainAsItStandsWritesNothing) {
   sqlite3_close(holder);
 }
 
+// Two processes on one folder, each with its store (and its values read at the open), count in
+// turn: each update reads what the other stored, so no step is lost.
+TEST_F(Preferences, AnUpdateChangesTheValuesAsStoredNowWithoutLosingAnotherStoresChanges) {
+  PreferenceStore first(file), second(file);
+  const auto count = [](PreferenceStore& store) {
+    return store.Update({"Runs"}, [&store] { store.SetInt("Runs", store.GetInt("Runs") + 1); });
+  };
+  for (int round = 0; round < 3; ++round) {
+    ASSERT_TRUE(count(first));
+    ASSERT_TRUE(count(second));
+  }
+  EXPECT_EQ(first.GetInt("Runs"), 5);
+  EXPECT_EQ(second.GetInt("Runs"), 6);
+  second.SetInt("Runs", 40);  // a change of its own, not yet flushed, is newer than the stored one
+  ASSERT_TRUE(second.Update({"Runs"}, [&] { second.SetInt("Runs", second.GetInt("Runs") + 2); }));
+  EXPECT_EQ(PreferenceStore(file).GetInt("Runs"), 42);
+
+  PreferenceStore memory;  // no database: the change applies to what the store holds
+  memory.SetInt("Runs", 1);
+  EXPECT_FALSE(memory.Update({"Runs"}, [&] { memory.SetInt("Runs", memory.GetInt("Runs") + 1); }));
+  EXPECT_EQ(memory.GetInt("Runs"), 2);
+}
+
 TEST_F(Preferences, DeleteAllEmptiesTheStoredDatabase) {
   {
     PreferenceStore prefs(file);

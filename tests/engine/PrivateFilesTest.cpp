@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <sys/stat.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "engine/Log.h"
 #include "engine/PreferenceStore.h"
 #include "engine/PrivateFiles.h"
 #include "support/TestWorld.h"
@@ -61,6 +65,61 @@ TEST(PrivateFiles, NewFilesAndFoldersAreOwnerOnlyAndExistingFilesKeepTheirConten
   EXPECT_EQ(Mode(folder), FOLDER);
   std::ofstream(dir.Path() / "blocker") << "a file where a folder should be";
   EXPECT_FALSE(CreatePrivateFolder(dir.Path() / "blocker" / "c"));
+}
+
+// A file outside the data folder that a planted link points at.
+struct Victim {
+  explicit Victim(fs::path file) : path(std::move(file)) {
+    std::ofstream(path) << "kept";
+    fs::permissions(path, FILE | fs::perms::group_read | fs::perms::others_read);
+  }
+  std::string Text() const {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  fs::path path;
+};
+
+TEST(PrivateFiles, ALinkOrAPipeInPlaceOfTheAppsOwnFileIsNeitherFollowedNorWaitedOn) {
+  TempDir dir;
+  const Victim victim(dir.Path() / "victim");
+  const fs::path data = dir.Path() / "data";
+  ASSERT_TRUE(CreatePrivateFolder(data));
+  fs::create_symlink(victim.path, data / "link");
+  ASSERT_EQ(::mkfifo((data / "pipe").c_str(), 0600), 0);  // no reader: an open for writing would wait
+  for (const char* name : {"link", "pipe"}) {
+    EXPECT_FALSE(PrivateFile::Open(data / name, PrivateFile::Mode::Append).IsOpen()) << name;
+    EXPECT_FALSE(PrivateFile::Open(data / name, PrivateFile::Mode::Replace).IsOpen()) << name;
+    EXPECT_FALSE(CreatePrivateFile(data / name)) << name;
+    EXPECT_FALSE(ReadPrivateFile(data / name)) << name;
+  }
+  EXPECT_EQ(victim.Text(), "kept");
+  EXPECT_EQ(Mode(victim.path), FILE | fs::perms::group_read | fs::perms::others_read);
+
+  // A name the user gave (the log, a screenshot) leads where it points, and is made owner-only.
+  PrivateFile named = PrivateFile::Open(data / "link", PrivateFile::Mode::Replace, PrivateFile::Links::Follow);
+  ASSERT_TRUE(named.Write("the log") && named.Close());
+  EXPECT_EQ(victim.Text(), "the log");
+  EXPECT_EQ(Mode(victim.path), FILE);
+}
+
+TEST(PrivateFiles, PreferencesAreNotOpenedThroughALinkInTheDataFolder) {
+  TempDir dir;
+  const Victim victim(dir.Path() / "victim");
+  const fs::path data = dir.Path() / "tavimo";
+  ASSERT_TRUE(CreatePrivateFolder(data));
+  fs::create_symlink(victim.path, data / "preferences.sqlite");
+  {
+    LogCapture log;
+    TestWorldOptions options;
+    options.dataDir = data;
+    TestWorld world(options);
+    world.GetEngine().Prefs().SetInt("Stars", 3);
+    EXPECT_FALSE(world.GetEngine().Prefs().Flush());
+    EXPECT_TRUE(log.Contains("ERROR: preferences cannot be stored in " + (data / "preferences.sqlite").string()));
+  }
+  EXPECT_EQ(victim.Text(), "kept");
+  EXPECT_EQ(Mode(victim.path), FILE | fs::perms::group_read | fs::perms::others_read);
 }
 
 }  // namespace

@@ -89,14 +89,28 @@ TEST_F(Resources, AnUndecodableFileIsNothingWithOneErrorNamingItsPath) {
   }
 }
 
-TEST_F(Resources, APictureWhoseHeaderClaimsTooLargeASizeIsRefusedWithOneErrorSayingWhy) {
-  // A PNG signature and an IHDR chunk claiming 20000 x 20000 px, and nothing more.
-  const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x4e\x20\0\0\x4e\x20\x08\x06\0\0\0", 29);
-  Write("Pics/huge.png", header);
-  LogCapture log;
-  EXPECT_EQ(store.LoadTexture("Pics/huge"), nullptr);
-  ASSERT_EQ(log.Lines().size(), 1u);
-  EXPECT_TRUE(log.Contains("Pics/huge (20000 x 20000 px, above the limit of 4096 px a side)")) << log.Lines()[0];
+TEST_F(Resources, APictureWhoseHeaderClaimsASizeOutOfBoundsIsRefusedWithOneErrorSayingWhy) {
+  // A PNG signature and an IHDR chunk claiming the size (width, height: 4 bytes each), nothing more.
+  const auto png = [](const char* width, const char* height) {
+    return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + std::string(width, 4) + std::string(height, 4) +
+           std::string("\x08\x06\0\0\0", 5);
+  };
+  const struct {
+    const char* path;
+    std::string header;
+    const char* why;
+  } cases[] = {
+      {"Pics/huge", png("\0\0\x4e\x20", "\0\0\x4e\x20"), "Pics/huge (20000 x 20000 px, above the limit of 4096 px a side)"},
+      {"Pics/flat", png("\0\0\x04\0", "\0\0\0\0"), "Pics/flat (1024 x 0 px, a side of 0 px)"},
+      {"Pics/thin", png("\0\0\0\0", "\0\0\x04\0"), "Pics/thin (0 x 1024 px, a side of 0 px)"},
+  };
+  for (const auto& c : cases) {
+    Write(std::string(c.path) + ".png", c.header);
+    LogCapture log;
+    EXPECT_EQ(store.LoadTexture(c.path), nullptr) << c.path;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.path;
+    EXPECT_TRUE(log.Contains(c.why)) << log.Lines()[0];
+  }
 }
 
 // Counts how pictures are decoded; any bytes are a picture of the size asked for.

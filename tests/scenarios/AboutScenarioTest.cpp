@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "TavimoProcess.h"
+#include "support/RemoteCache.h"
 #include "support/TestWorld.h"
 
 using scenarios::Count;
@@ -27,22 +29,24 @@ class AboutScenario : public ::testing::Test {
     const fs::path scriptPath = dir.Path() / ("script-" + date + ".txt");
     std::ofstream(scriptPath) << script;
     const fs::path logPath = dir.Path() / ("log-" + date + ".txt");
-    const auto result = RunTavimo({"--headless", "--assets", TavimoProcess::Content(dir.Path()).string(), "--data-dir",
-                                   DataDir(), "--date", date, "--system-language", "en", "--script",
-                                   scriptPath.string(), "--log", logPath.string()},
-                                  dir.Path());
+    std::vector<std::string> args{"--headless", "--assets", TavimoProcess::Content(dir.Path()).string(), "--data-dir",
+                                  DataDir(), "--date", date, "--system-language", "en", "--script",
+                                  scriptPath.string(), "--log", logPath.string()};
+    args.insert(args.end(), remoteConfig.begin(), remoteConfig.end());
+    const auto result = RunTavimo(args, dir.Path());
     EXPECT_EQ(result.exitCode, exitCode) << result.err;
     return ReadFile(logPath);
   }
   // Server values as the last fetch left them.
-  void SetRemote(const std::string& valuesJson) {
-    fs::create_directories(DataDir());
-    std::ofstream(fs::path(DataDir()) / "remote_config.json") << R"({"values": )" << valuesJson << "}";
+  void SetRemote(const std::map<std::string, std::string>& values) {
+    testing_support::WriteRemoteCache(fs::path(DataDir()) / "remote_config.json", values);
+    remoteConfig = {"--remote-config", testing_support::REMOTE_CONFIG_URL};  // the address they came from
   }
   std::string Prefs() { return RunTavimo({"prefs", "--data-dir", DataDir()}, dir.Path()).out; }
   std::string DataDir() const { return (dir.Path() / "data").string(); }
 
   TempDir dir;
+  std::vector<std::string> remoteConfig;
 };
 
 // On the menu a long press opens the about screen; there the like question comes on its day and
@@ -80,7 +84,7 @@ TEST_F(AboutScenario, TheRateLinkOnTheThirdDayOpensOncePassedTheGateAndTheDialog
 }
 
 TEST_F(AboutScenario, WithTheGateSwitchedOffTheRateLinkOpensAtOnce) {
-  SetRemote(R"({"ParentalGate": "false", "DoYouLikeThisGameRundays": "0"})");
+  SetRemote({{"ParentalGate", "false"}, {"DoYouLikeThisGameRundays", "0"}});
   const std::string open = Run("wait 1.5\nhold buttonAbout 2.5\nwait 1.5\ntap buttonRate\nwait 1\n", "2026-03-01");
   EXPECT_EQ(Count(open, "OpenURL: https://store.example.com/store/apps/details?id=com.quandrel.Tavimo"), 1);
   EXPECT_EQ(Count(open, "### FBA.LogScreen: MainMenu"), 2);  // the dialog closed

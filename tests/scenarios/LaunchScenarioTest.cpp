@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -75,6 +76,7 @@ TEST_F(Launch, AnUnknownOptionOrABadValueExitsTwoWithTheUsageLine) {
       {"--frames", "many"},
       {"--system-language", "klingon"},
       {"--scene"},
+      {"--remote-config", "ftp://example.org/config.json"},
       {"--script", "s.txt"},  // scripts drive headless runs only
       {"--image-centers", "centers.json"},  // only with --author
       {"prefs", "--headless"},
@@ -128,8 +130,12 @@ TEST_F(Launch, AMalformedScriptExitsTwoNamingTheLineBeforeRunningAnything) {
   EXPECT_FALSE(fs::exists(Scratch() / "never.png"));
 }
 
-TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshots) {
+// The screenshots and the log show what the child did: only the user reads them, like the data
+// folder's files (a log left readable by an older run included).
+TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshotsAndALogOnlyTheUserCanRead) {
   const fs::path during = Scratch() / "during.png", after = Scratch() / "after.png", log = Scratch() / "log.txt";
+  std::ofstream(log) << "an older run's log";
+  fs::permissions(log, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
   const fs::path script = WriteScript("frames 5\ntap AnimalsHome\nscreenshot " + during.string() + "\nwait 0.5\n");
   const auto result = RunTavimo(
       Headless({"--script", script.string(), "--screenshot", after.string(), "--log", log.string()}), Scratch());
@@ -137,6 +143,9 @@ TEST_F(Launch, AHeadlessScriptTapsAndWritesScreenshots) {
   EXPECT_TRUE(IsPng(during));
   EXPECT_TRUE(IsPng(after));
   EXPECT_NE(ReadFile(log).find("Screenshot: " + during.string()), std::string::npos);
+  EXPECT_EQ(ReadFile(log).find("an older run's log"), std::string::npos);
+  for (const fs::path& file : {during, after, log})
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write) << file;
 }
 
 TEST_F(Launch, AScriptThatIsAFolderOrHasANumberOutOfRangeExitsTwoAndRunsNothing) {
@@ -200,6 +209,7 @@ TEST_F(Launch, OneSeedGivesOneRunWithASlowServerAnUnreachableOneAndNone) {
       {"a slow server", {"--remote-config", server.Url("/config.json")}},
       {"an unreachable server", {"--remote-config", closedPort}},
       {"no server", {}},
+      {"no address", {"--remote-config", "none"}},
   };
   const fs::path script = WriteScript("frames 3\nwait 0.5\n");
   for (const auto& [name, remote] : cases) {
@@ -236,6 +246,49 @@ TEST_F(Launch, AWindowedRunPresentsItsFirstFrameAndWritesTheScreenshot) {
   EXPECT_TRUE(IsPng(shot));
 }
 
+// The number after "Random seed: " in a run's standard error, or nothing.
+std::optional<std::string> LoggedSeed(const std::string& err) {
+  static const std::regex line(R"(\] I Random seed: (\d+)\n)");
+  std::smatch match;
+  if (!std::regex_search(err, match, line)) return std::nullopt;
+  return match[1].str();
+}
+
+TEST_F(Launch, ARunInAWindowDrawsAFreshSeedAndLogsItForSeedToReplayWhileHeadlessRunsKeepOne) {
+  const auto run = [&](std::vector<std::string> args) {
+    args.insert(args.end(), {"--assets", Content(), "--data-dir", DataDir(), "--exit-after-first-frame"});
+    const auto result = RunTavimo(args, Scratch(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                                    "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return LoggedSeed(result.err);
+  };
+  const auto first = run({"--size", "320x200"}), second = run({"--size", "320x200"});
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(*first, *second) << "a child must not meet the same gate numbers at every start";
+  EXPECT_EQ(run({"--size", "320x200", "--seed", *first}), first);
+  EXPECT_EQ(run({"--headless"}), "1");
+  EXPECT_EQ(run({"--headless", "--seed", "77"}), "77");
+}
+
+TEST_F(Launch, WithoutAHomeOrAnAbsoluteDataHomeTheRunSaysOnceThatNothingWillBeKept) {
+  const std::string home = (Scratch() / "home").string();
+  const std::string warning =
+      "ERROR: no data folder (HOME is not set and XDG_DATA_HOME is not an absolute path): stars and settings "
+      "will not be kept; --data-dir DIR names one";
+  const std::pair<std::vector<std::string>, int> cases[] = {
+      {{"HOME=", "XDG_DATA_HOME=relative/data"}, 1},
+      {{"HOME=", "XDG_DATA_HOME="}, 1},
+      {{"HOME=" + home, "XDG_DATA_HOME=relative/data"}, 0},
+  };
+  for (const auto& [env, warnings] : cases) {
+    SCOPED_TRACE(env[0] + " " + env[1]);
+    const auto result = RunTavimo({"--headless", "--frames", "3", "--assets", Content()}, Scratch(), env);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(scenarios::Count(result.err, warning), warnings) << result.err;
+  }
+  EXPECT_TRUE(fs::exists(fs::path(home) / ".local/share/tavimo/preferences.sqlite"));
+}
+
 TEST_F(Launch, PrefsListsEveryKeySortedWithTypesAndEscapes) {
   {
     engine::PreferenceStore store(fs::path(DataDir()) / "preferences.sqlite");
@@ -259,6 +312,53 @@ TEST_F(Launch, PrefsOfAnEmptyDataFolderPrintNothingAndCreateNothing) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_FALSE(fs::exists(DataDir()));
+}
+
+// ulimit -f 12: a write past 12 KB fails. That must not end the run (SIGXFSZ, before a line is
+// logged); the writes fail as on a full disk, which keeps the values in memory and says so.
+TEST_F(Launch, AFileSizeLimitFailsTheWritesPastItAsAFullDiskDoesAndTheRunGoesOn) {
+  const auto result = RunTavimo(Headless({"--frames", "30"}), Scratch(), {}, {"/usr/bin/prlimit", "--fsize=12288"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("tavimo " TAVIMO_VERSION), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("ERROR: preferences cannot be stored in " + DataDir()), std::string::npos) << result.err;
+}
+
+// A desktop app for children runs once per user: a second start on the same data folder brings
+// the running window to the front and ends, without counting a run or touching the folder.
+TEST_F(Launch, ASecondStartOnADataFolderInUseBringsTheRunningWindowToTheFrontAndEnds) {
+  const std::vector<std::string> window{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"};
+  const auto windowed = [&](std::vector<std::string> more) {
+    std::vector<std::string> args{"--size", "320x200", "--assets", Content(), "--data-dir", DataDir()};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const auto scratch = [&](const char* name) {
+    fs::create_directories(Scratch() / name);
+    return Scratch() / name;
+  };
+  Fifo log(Scratch() / "first.fifo");
+  TavimoProcess first(windowed({"--log", log.Path().string()}), scratch("first"), window);
+  ASSERT_TRUE(log.WaitFor("Random seed: ")) << log.Received();  // past the lock
+
+  const auto second = RunTavimo(windowed({}), scratch("second"), window);
+  EXPECT_EQ(second.exitCode, 0) << second.err;
+  EXPECT_NE(second.err.find("Tavimo already runs on the data folder " + DataDir() + ": its window comes to the front"),
+            std::string::npos)
+      << second.err;
+  EXPECT_TRUE(log.WaitFor("* Another start on this data folder: the window comes to the front")) << log.Received();
+
+  const auto headless = RunTavimo(Headless({"--frames", "1"}), scratch("headless"));
+  EXPECT_EQ(headless.exitCode, 1);
+  EXPECT_NE(headless.err.find("ERROR: Tavimo already runs on the data folder " + DataDir()), std::string::npos)
+      << headless.err;
+  const std::string own = (Scratch() / "own-data").string();
+  EXPECT_EQ(RunTavimo({"--headless", "--frames", "1", "--assets", Content(), "--data-dir", own}, scratch("own")).exitCode, 0)
+      << "a run on a folder of its own is not held back";
+
+  first.Signal(SIGTERM);
+  EXPECT_EQ(first.Wait().exitCode, 0);
+  EXPECT_EQ(engine::PreferenceStore(fs::path(DataDir()) / "preferences.sqlite").GetInt("RCNT"), 1)
+      << "only the first start counted a run";
 }
 
 TEST_F(Launch, SigtermEndsAHeadlessRunCleanly) {

@@ -38,11 +38,12 @@ std::filesystem::path TavimoProcess::Content(const std::filesystem::path& scratc
 }
 
 TavimoProcess::TavimoProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                             const std::vector<std::string>& env)
+                             const std::vector<std::string>& env, const std::vector<std::string>& launcher)
     : _out(scratch / "stdout.txt"), _err(scratch / "stderr.txt") {
-  const std::string binary = Binary().string();
-  std::vector<std::string> all{binary};
+  std::vector<std::string> all(launcher);
+  all.push_back(Binary().string());
   all.insert(all.end(), args.begin(), args.end());
+  const std::string binary = all.front();
   std::vector<char*> argv;
   for (std::string& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -82,8 +83,8 @@ ProcessResult TavimoProcess::Wait() {
 }
 
 ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                        const std::vector<std::string>& env) {
-  return TavimoProcess(args, scratch, env).Wait();
+                        const std::vector<std::string>& env, const std::vector<std::string>& launcher) {
+  return TavimoProcess(args, scratch, env, launcher).Wait();
 }
 
 std::string ReadFile(const std::filesystem::path& path) {

@@ -21,9 +21,10 @@ class TavimoProcess {
   static std::filesystem::path Content(const std::filesystem::path& scratch);
 
   // Starts tavimo with `args` and this process's environment plus `env` ("NAME=value" each);
-  // stdout and stderr go to files in `scratch`.
+  // stdout and stderr go to files in `scratch`. A `launcher` (a program and its arguments, such
+  // as prlimit with a limit) is started instead, with tavimo's command line after its own.
   TavimoProcess(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                const std::vector<std::string>& env = {});
+                const std::vector<std::string>& env = {}, const std::vector<std::string>& launcher = {});
   ~TavimoProcess();
   TavimoProcess(const TavimoProcess&) = delete;
   TavimoProcess& operator=(const TavimoProcess&) = delete;
@@ -38,7 +39,7 @@ class TavimoProcess {
 
 // Runs tavimo to its end.
 ProcessResult RunTavimo(const std::vector<std::string>& args, const std::filesystem::path& scratch,
-                        const std::vector<std::string>& env = {});
+                        const std::vector<std::string>& env = {}, const std::vector<std::string>& launcher = {});
 
 // From the menu to the settings the first time: they offer the settings lock, and the back key
 // closes the offer unanswered.

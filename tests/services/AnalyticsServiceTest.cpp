@@ -91,4 +91,23 @@ TEST(AnalyticsService, ReportsAnUnwritableFolderOnceAndKeepsEventsInMemory) {
   EXPECT_EQ(service.RecentEvents().back().name, "B");
 }
 
+TEST(AnalyticsService, WritesNothingThroughALinkPlantedInPlaceOfItsFile) {
+  TempDir dir;
+  TestWorld world;
+  const auto victim = dir.Path() / "victim";
+  std::ofstream(victim) << "kept\n";
+  std::filesystem::permissions(victim, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                           std::filesystem::perms::others_read);
+  std::filesystem::create_directories(dir.Path() / "data");
+  std::filesystem::create_symlink("../victim", dir.Path() / "data" / "analytics.jsonl");
+  engine::LogCapture log;
+  AnalyticsService service(dir.Path() / "data");
+  service.LogEvent({"A", {}});
+  EXPECT_EQ(ReadLines(victim), std::vector<std::string>{"kept"});
+  EXPECT_EQ(std::filesystem::status(victim).permissions() & std::filesystem::perms::others_read,
+            std::filesystem::perms::others_read);
+  EXPECT_TRUE(log.Contains("analytics events cannot be written"));
+  EXPECT_EQ(service.RecentEvents().size(), 1u);
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <future>
 
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "services/RemoteConfigService.h"
 #include "support/LoopbackHttpServer.h"
@@ -173,8 +175,11 @@ TEST_F(RemoteConfigServiceTest, NeverFollowsARedirectToPlainHttp) {
 }
 
 TEST_F(RemoteConfigServiceTest, CountsCachedValuesAsServerValuesAndDefaultsAsDefaults) {
-  std::ofstream(dir.Path() / "remote_config.json") << R"({"fetchTimeUnixSecs": 100, "values": {"A": "5", "B": 3}})";
-  RemoteConfigService service(Settings());
+  std::ofstream(dir.Path() / "remote_config.json")
+      << R"({"url": "https://config.example/tavimo.json", "fetchTimeUnixSecs": 100, "values": {"A": "5", "B": 3}})";
+  RemoteConfigSettings settings = Settings();
+  settings.url = "https://config.example/tavimo.json";
+  RemoteConfigService service(settings);
   service.SetDefaults({{"C", "x"}});
   EXPECT_EQ(service.GetValue("A").GetSource(), RemoteValue::Source::Remote);
   EXPECT_EQ(*service.GetValue("A").AsInt64(), 5);
@@ -197,14 +202,96 @@ TEST_F(RemoteConfigServiceTest, IgnoresACachedFetchTimeBeyondTheThrottlePeriodBu
   };
   for (const auto& [fetchTime, reason] : cases) {
     std::ofstream(dir.Path() / "remote_config.json", std::ios::trunc)
-        << R"({"values": {"A": "5"}, "fetchTimeUnixSecs": )" << fetchTime << "}";
+        << R"({"url": "https://config.example/tavimo.json", "values": {"A": "5"}, "fetchTimeUnixSecs": )" << fetchTime
+        << "}";
     RemoteConfigSettings settings = Settings();
+    settings.url = "https://config.example/tavimo.json";
+    settings.httpLibrary = "libtavimo-no-such-http.so";  // a fetch that asks fails at once
     settings.minimumFetchIntervalSecs = 3600;
     RemoteConfigService service(settings);
     EXPECT_EQ(*service.GetValue("A").AsInt64(), 5) << fetchTime;
     EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted) << fetchTime;
-    EXPECT_EQ(service.Info().lastFetchFailureReason, reason) << fetchTime;  // no address: Error once it asks
+    EXPECT_EQ(service.Info().lastFetchFailureReason, reason) << fetchTime;  // no HTTP library: Error once it asks
   }
+}
+
+// A cache is a file in the user's folder: one written there by hand, or left by a run that
+// asked another server, must not switch the parental gate off.
+TEST_F(RemoteConfigServiceTest, CachedValuesCountOnlyWhenFetchedFromTheAddressConfiguredNow) {
+  const std::string A = "https://a.example/config.json", B = "https://b.example/config.json";
+  const auto recent =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() - 60;
+  const struct {
+    const char* name;
+    std::string origin;  // the cache's "url" member, as JSON text; empty: none
+    std::string configured;
+    bool counts;
+  } cases[] = {
+      {"the same address", "\"" + A + "\"", A, true},
+      {"another address", "\"" + A + "\"", B, false},
+      {"an older cache that does not say", "", A, false},
+      {"an origin that is no text", "7", A, false},
+      {"no address configured", "\"" + A + "\"", "", false},
+      {"no address on either side", "\"\"", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir.Path() / "remote_config.json", std::ios::trunc)
+        << "{" << (c.origin.empty() ? "" : "\"url\": " + c.origin + ", ")
+        << R"("values": {"ParentalGate": "false"}, "fetchTimeUnixSecs": )" << recent << "}";
+    RemoteConfigSettings settings = Settings();
+    settings.url = c.configured;
+    settings.httpLibrary = "libtavimo-no-such-http.so";  // a fetch that asks fails at once
+    settings.minimumFetchIntervalSecs = 3600;
+    RemoteConfigService service(settings);
+    EXPECT_EQ(service.GetValue("ParentalGate").GetSource() == RemoteValue::Source::Remote, c.counts);
+    EXPECT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Faulted);
+    EXPECT_EQ(service.Info().lastFetchFailureReason == RemoteConfigService::FailureReason::Throttled, c.counts)
+        << "the fetch time of a cache that does not count holds off no fetch";
+  }
+}
+
+TEST_F(RemoteConfigServiceTest, AFetchedCacheSaysWhereItsValuesCameFrom) {
+  testing_support::LoopbackHttpServer server({{"/config.json", {200, R"({"ParentalGate": false})"}}});
+  RemoteConfigSettings settings = Settings();
+  settings.url = server.Url("/config.json");
+  {
+    RemoteConfigService service(settings);
+    ASSERT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Completed);
+    ASSERT_TRUE(service.Activate());
+  }
+  std::ifstream in(dir.Path() / "remote_config.json");
+  const auto cache = engine::Json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(cache);
+  EXPECT_EQ((*cache)["url"].AsString(), settings.url);
+  EXPECT_EQ(RemoteConfigService(settings).GetValue("ParentalGate").GetSource(), RemoteValue::Source::Remote);
+  settings.url = "https://elsewhere.example/config.json";
+  EXPECT_EQ(RemoteConfigService(settings).GetValue("ParentalGate").GetSource(), RemoteValue::Source::Static);
+}
+
+TEST_F(RemoteConfigServiceTest, NeitherReadsNorWritesItsCacheThroughALink) {
+  testing_support::LoopbackHttpServer server({{"/config.json", {200, R"({"ParentalGate": false})"}}});
+  RemoteConfigSettings settings = Settings();
+  settings.url = server.Url("/config.json");
+  const std::string planted = R"({"url": ")" + settings.url + R"(", "values": {"ParentalGate": "false"}})";
+  std::ofstream(dir.Path() / "elsewhere.json") << planted;
+  std::ofstream(dir.Path() / "victim") << "kept";
+  std::filesystem::create_symlink("elsewhere.json", settings.cacheFile);
+  std::filesystem::path temp = settings.cacheFile;
+  temp += ".tmp";
+  std::filesystem::create_symlink("victim", temp);
+  RemoteConfigService service(settings);
+  EXPECT_EQ(service.GetValue("ParentalGate").GetSource(), RemoteValue::Source::Static);
+  ASSERT_EQ(FetchAndWait(service), RemoteConfigService::Outcome::Completed);
+  ASSERT_TRUE(service.Activate());
+  const auto text = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_EQ(text(dir.Path() / "victim"), "kept");
+  EXPECT_EQ(text(dir.Path() / "elsewhere.json"), planted);
+  EXPECT_FALSE(std::filesystem::is_symlink(settings.cacheFile)) << "the cache is a file of its own now";
+  EXPECT_EQ(RemoteConfigService(settings).GetValue("ParentalGate").GetSource(), RemoteValue::Source::Remote);
 }
 
 TEST_F(RemoteConfigServiceTest, IgnoresAnUnreadableCache) {

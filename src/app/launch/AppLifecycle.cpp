@@ -8,10 +8,15 @@
 #include "app/scenes/SceneRegistry.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/ResourceStore.h"
 #include "engine/SceneObject.h"
 
 namespace app {
+
+void ChooseRunSeed(LaunchOptions& options) {
+  if (!options.seedGiven && !options.headless) options.seed = engine::Random::FreshSeed();
+}
 
 engine::EngineConfig MakeEngineConfig(const LaunchOptions& options) {
   engine::EngineConfig config;
@@ -34,16 +39,20 @@ std::vector<std::filesystem::path> StartScenePictureFiles(const LaunchOptions& o
   return files;
 }
 
-bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
+bool StartApp(engine::Engine& engine, const LaunchOptions& options, SingleInstance* instance) {
   const engine::Vector2 screen = engine.ScreenSizePx();
   engine::Log::Info(VersionText() + (options.headless ? ", headless " : ", ") + std::to_string(static_cast<int>(screen.x)) +
                     "x" + std::to_string(static_cast<int>(screen.y)) + ", seed " + std::to_string(options.seed) + ", language " +
                     std::string(engine::Device::LanguageName(options.language)));
+  engine::Log::Info("Random seed: " + std::to_string(options.seed));
+  if (options.dataDir.empty())  // the environment named no folder, and the command line none
+    engine::Log::Error("ERROR: no data folder (HOME is not set and XDG_DATA_HOME is not an absolute path): stars and "
+                       "settings will not be kept; --data-dir DIR names one");
   if (const auto loaded = AppInfo::LoadConfigurationFromResources(); !loaded) {
     engine::Log::Error("ERROR: " + loaded.error().ToString());
     return false;
   }
-  if (!options.remoteConfigUrl.empty()) SetRemoteConfigUrl(options.remoteConfigUrl);
+  if (options.remoteConfigUrl) SetRemoteConfigUrl(*options.remoteConfigUrl);
   SceneAuthoring authoring;
   if (options.author) {
     authoring.imageCentersFile = options.imageCentersFile;
@@ -59,6 +68,7 @@ bool StartApp(engine::Engine& engine, const LaunchOptions& options) {
     auto* desktop = window->AddComponent<DesktopWindow>();
     desktop->startFullscreen = options.fullscreen;
     desktop->restoreBounds = !options.sizeGiven;
+    desktop->instance = instance;
   }
   engine.LoadSceneNow(options.startScene);
   return true;

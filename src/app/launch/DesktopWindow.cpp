@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "app/launch/SingleInstance.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -26,7 +27,12 @@ void DesktopWindow::Awake() {
 
 void DesktopWindow::Update() {
   engine::Platform* platform = GetEngine().GetBackend().platform.get();
-  if (!platform || !GetEngine().GetInput().GetKeyDown(engine::KeyCode::F11)) return;
+  if (!platform) return;
+  if (instance && instance->TakeComeToFrontRequest()) {
+    platform->RaiseWindow();
+    engine::Log::Info("* Another start on this data folder: the window comes to the front");
+  }
+  if (!GetEngine().GetInput().GetKeyDown(engine::KeyCode::F11)) return;
   const bool on = !platform->IsFullscreen();
   ApplyFullscreen(on);
   engine::PreferenceStore& prefs = GetEngine().Prefs();

@@ -85,6 +85,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          auto seed = Whole<std::uint64_t>(v, 0, UINT64_MAX);
          if (!seed) return "bad seed '" + std::string(v) + "' (a whole number)";
          o.seed = *seed;
+         o.seedGiven = true;
          return std::string();
        }},
       {"date",
@@ -95,9 +96,10 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
       {"log", [](LaunchOptions& o, std::string_view v) { o.logFile = v; return std::string(); }},
       {"remote-config",
        [](LaunchOptions& o, std::string_view v) {
-         o.remoteConfigUrl = v;
-         return v.starts_with("http://") || v.starts_with("https://") ? std::string()
-                                                                     : "bad address '" + std::string(v) + "' (http or https)";
+         o.remoteConfigUrl = v == "none" ? std::string() : std::string(v);
+         return v == "none" || v.starts_with("http://") || v.starts_with("https://")
+                    ? std::string()
+                    : "bad address '" + std::string(v) + "' (http, https or none)";
        }},
       {"script", [](LaunchOptions& o, std::string_view v) { o.scriptFile = v; return std::string(); }},
       {"screenshot", [](LaunchOptions& o, std::string_view v) { o.screenshotFile = v; return std::string(); }},
@@ -248,11 +250,13 @@ Options (a value follows its option as the next argument or after '=': --size 80
                           of the last run, else two thirds of the screen; headless 1280x720)
   --fullscreen            starts in fullscreen (F11 switches it on and off; the window
                           remembers its size, place and fullscreen state)
-  --seed N                seed of the random generator (default: 1)
+  --seed N                seed of the random generator, to replay a run (default: a fresh
+                          one in a window, 1 headless; the log says "Random seed: N")
   --date YYYY-MM-DD       fixes the day the app sees (the time of day still runs)
   --log FILE              also writes every log line to FILE (replaced on each run)
-  --remote-config URL     where the remote tuning values are fetched from (default: the
-                          product configuration's address; none: every fetch fails)
+  --remote-config URL     where the remote tuning values are fetched from, over https
+                          (plain http from this machine only); none: from nowhere, so every
+                          fetch fails (default: the product configuration's address)
   --headless              no window: virtual time (1/60 s per frame), offscreen drawing,
                           silent sound; runs until the script ends, --frames, or SIGINT/SIGTERM
   --script FILE           drives a headless run (see below); needs --headless

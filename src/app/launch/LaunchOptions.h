@@ -16,8 +16,8 @@ namespace app {
 
 // Values a run has unless an option says otherwise; they come from the environment.
 struct LaunchDefaults {
-  std::filesystem::path dataDir;    // $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo
-  std::filesystem::path cacheDir;   // $XDG_CACHE_HOME/tavimo, else ~/.cache/tavimo
+  std::filesystem::path dataDir;    // $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo; empty: neither
+  std::filesystem::path cacheDir;   // $XDG_CACHE_HOME/tavimo, else ~/.cache/tavimo; empty: neither
   std::filesystem::path assetsDir;  // the folder "content" beside the executable, else share/tavimo
   engine::SystemLanguage language = engine::SystemLanguage::English;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
 
@@ -26,10 +26,13 @@ struct LaunchDefaults {
 
 struct LaunchOptions {
   enum class Mode { Run, Prefs, Help, Version };
+  // The seed of a headless run without --seed, so that its scripts repeat.
+  static constexpr std::uint64_t HEADLESS_SEED = 1;
+
   Mode mode = Mode::Run;
-  std::filesystem::path dataDir;
+  std::filesystem::path dataDir;  // empty: nothing is kept beyond the run
   // What can be fetched again (the remote values); with --data-dir DIR it is DIR/cache, so that
-  // a run on a folder of its own shares nothing with other runs.
+  // a run on a folder of its own shares nothing with other runs. Empty: no cache.
   std::filesystem::path cacheDir;
   std::filesystem::path assetsDir;
   engine::SystemLanguage language = engine::SystemLanguage::English;
@@ -39,10 +42,13 @@ struct LaunchOptions {
   int heightPx = 720;
   bool sizeGiven = false;
   bool fullscreen = false;
-  std::uint64_t seed = 1;
+  std::uint64_t seed = HEADLESS_SEED;
+  bool seedGiven = false;  // --seed: a run in a window replays it instead of drawing a fresh one
   std::optional<engine::LocalDateTime> fixedDate;
   std::string logFile;
-  std::string remoteConfigUrl;  // overrides the product configuration's address
+  // Overrides the product configuration's address ("none" on the command line: an empty one,
+  // so that every fetch fails); nothing: the configuration's.
+  std::optional<std::string> remoteConfigUrl;
   bool headless = false;
   std::string scriptFile;
   std::string screenshotFile;

@@ -1,6 +1,7 @@
 #include "app/localization/MyLocalization.h"
 
 #include <chrono>
+#include <set>
 
 #include "app/ads/AppInfo.h"
 #include "app/localization/MyLocalizationData.h"
@@ -85,35 +86,40 @@ bool MyLocalization::LoadLocalizationDictionaries(std::string_view locDataResPat
     engine::Log::Error(failText + " (" + data.error().ToString() + ")");
     return false;
   }
-  if (!Fill(state, *data, locDataResPath)) {
-    ClearLocalization();
-    return false;
-  }
+  for (const engine::Error& skipped : data->skipped)
+    engine::Log::Error("LoadLocalizationDictionaries ERROR, " + skipped.ToString() + "; left out");
+  Fill(state, *data, locDataResPath);
   const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - started;
   engine::Log::Info("LoadLocalizationDictionaries() done, time: " + engine::FloatToString(elapsed.count()));
   return true;
 }
 
-bool MyLocalization::Fill(State& state, const MyLocalizationData& data, std::string_view assetName) {
+void MyLocalization::Fill(State& state, const MyLocalizationData& data, std::string_view assetName) {
+  // A duplicate is left out (the first one counts), so it costs only its table, column or row.
   auto duplicate = [](std::string_view what, std::string_view name, const std::string& file, int line) {
     engine::Log::Error("LoadLocalizationDictionaries ERROR, duplicate " + std::string(what) + ": " + std::string(name) +
-                       " (" + file + ":" + std::to_string(line) + ")");
-    return false;
+                       " (" + file + ":" + std::to_string(line) + "); left out");
   };
   for (const auto& sheet : data.GoogleSheets) {
     engine::Log::Info("Load Section: " + sheet.Name);
     auto [section, addedSection] = state.localizationDict.try_emplace(sheet.Name);
-    if (!addedSection) return duplicate("section", sheet.Name, std::string(assetName) + "/sheets.csv", sheet.sourceLine);
+    if (!addedSection) {
+      duplicate("section", sheet.Name, std::string(assetName) + "/sheets.csv", sheet.sourceLine);
+      continue;
+    }
+    std::set<int> duplicateRows;  // a row is named once, not once per language
     for (const auto& list : sheet.LanguageList) {
       engine::Log::Info("Load Language: " + list.Language);
       auto [language, addedLanguage] = section->second.try_emplace(StringToLangCode(list.Language));
-      if (!addedLanguage) return duplicate("language", list.Language, sheet.sourceFile, 1);
+      if (!addedLanguage) {
+        duplicate("language", list.Language, sheet.sourceFile, 1);
+        continue;
+      }
       for (const auto& value : list.LocalizedValues)
-        if (!language->second.try_emplace(value.Token, value.Value).second)
-          return duplicate("token", value.Token, sheet.sourceFile, value.sourceLine);
+        if (!language->second.try_emplace(value.Token, value.Value).second && duplicateRows.insert(value.sourceLine).second)
+          duplicate("token", value.Token, sheet.sourceFile, value.sourceLine);
     }
   }
-  return true;
 }
 
 void MyLocalization::ClearLocalization() {

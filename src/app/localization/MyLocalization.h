@@ -27,9 +27,11 @@ class MyLocalization {
   static std::string GetLocalizedString(std::string_view token);
   static std::string GetLocalizedString(std::string_view token, std::string_view section);
 
-  // Loads the data asset (a folder of the resource tree) into the store. On a failure (missing
-  // or malformed asset, duplicate section, language or token) logs the error and leaves the
-  // store empty; false then.
+  // Loads the data asset (a folder of the resource tree) into the store. Each table loads on
+  // its own: a malformed row, or a duplicate section, language or token, costs only itself, a
+  // table that cannot be read only that table, each with one error line naming the file and the
+  // line. False, with the error and the store empty, only when the asset or its list of tables
+  // (sheets.csv) is missing or unusable.
   static bool LoadLocalizationDictionaries(std::string_view locDataResPath);
   static void ClearLocalization();
   static LangCode StringToLangCode(std::string_view name);
@@ -51,7 +53,7 @@ class MyLocalization {
     std::unordered_map<std::string, SectionMap> localizationDict;
   };
   static State& Instance();
-  static bool Fill(State& state, const MyLocalizationData& data, std::string_view assetName);
+  static void Fill(State& state, const MyLocalizationData& data, std::string_view assetName);
   static std::optional<State> _state;
 };
 

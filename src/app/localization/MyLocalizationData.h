@@ -38,10 +38,13 @@ struct MyLocalizationData {
 
   std::string GoogleTableId;
   std::vector<GoogleSheet> GoogleSheets;
+  // What the load left out, each with its file and line: a bad row costs only that row, a table
+  // that cannot be read (missing, no header) only that table.
+  std::vector<engine::Error> skipped;
 
   // Reads the asset folder `folder`; `assetName` prefixes the file names in error texts
-  // ("MyLocalizationData_Tavimo/Cards.csv:12: ..."); the error names the file when one is
-  // missing or malformed.
+  // ("MyLocalizationData_Tavimo/Cards.csv:12: ..."). An error only when the list of tables,
+  // sheets.csv, is missing or has no usable header.
   static engine::Result<MyLocalizationData> LoadFolder(const std::filesystem::path& folder, std::string_view assetName);
 };
 

@@ -1,5 +1,6 @@
 #include "app/settings/DaysFromInstall.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "app/settings/AppVersion.h"
@@ -42,45 +43,59 @@ int DaysFromInstall::GetToday() { return DayNumber(engine::Device::Now()); }
 int DaysFromInstall::GetDays(std::string_view paramName) {
   const int today = GetToday();
   const int stored = Prefs().GetInt(paramName, -1);
-  if (stored > 0) return today - stored;
+  // A clock set back before the stored day (or a data folder that saw a later date first) is
+  // no age below none: the store links and their install-age bucket never count below 0.
+  if (stored > 0) return std::max(0, today - stored);
   Prefs().SetInt(paramName, today);
   return 0;
 }
 
-int DaysFromInstall::CountRun(int& counter, const std::string& key) {
-  if (counter < 0) {
-    counter = Prefs().GetInt(key, 0) + 1;
-    Prefs().SetInt(key, counter);
-  }
-  return counter;
+// The counting itself works on the store as it stands inside PreferenceStore::Update, which reads
+// the keys afresh: a count is added to what the store holds now, not to what this run read at
+// its start, so another run on the same folder (however it got past the instance lock) loses
+// none of its counts, and a day that it counted already is not counted again.
+void DaysFromInstall::CountRun(int& counter, const std::string& key) {
+  if (counter >= 0) return;
+  counter = Prefs().GetInt(key, 0) + 1;
+  Prefs().SetInt(key, counter);
 }
 
-int DaysFromInstall::GetRunVersionCount() { return CountRun(runVersionCount, VersionKey("RCNT_")); }
-
-int DaysFromInstall::GetRunTotalCount() { return CountRun(runTotalCount, "RCNT"); }
-
-void DaysFromInstall::UpdateRunDayCount() {
-  const std::string key = VersionKey("RDCNT_");
-  const int today = GetToday();
+void DaysFromInstall::CountDay(const std::string& versionKey) {
   auto& prefs = Prefs();
-  if (runDayVersionCount < 0) {
-    runDayCount = prefs.GetInt("RDCNT", 0);
-    runDayVersionCount = prefs.GetInt(key, 0);
-    lastRunDate = prefs.GetInt("LASTD", 0);
-  }
+  const int today = GetToday();
+  runDayCount = prefs.GetInt("RDCNT", 0);
+  runDayVersionCount = prefs.GetInt(versionKey, 0);
+  lastRunDate = prefs.GetInt("LASTD", 0);
   if (lastRunDate < today) {
     ++runDayCount;
     ++runDayVersionCount;
     lastRunDate = today;
     prefs.SetInt("RDCNT", runDayCount);
-    prefs.SetInt(key, runDayVersionCount);
+    prefs.SetInt(versionKey, runDayVersionCount);
     prefs.SetInt("LASTD", lastRunDate);
-    prefs.Flush();
   } else if (runDayVersionCount == 0) {
     runDayVersionCount = 1;
-    prefs.SetInt(key, runDayVersionCount);
-    prefs.Flush();
+    prefs.SetInt(versionKey, runDayVersionCount);
   }
+}
+
+int DaysFromInstall::GetRunVersionCount() {
+  const std::string key = VersionKey("RCNT_");
+  if (runVersionCount < 0) Prefs().Update({key}, [&] { CountRun(runVersionCount, key); });
+  return runVersionCount;
+}
+
+int DaysFromInstall::GetRunTotalCount() {
+  if (runTotalCount < 0) Prefs().Update({"RCNT"}, [] { CountRun(runTotalCount, "RCNT"); });
+  return runTotalCount;
+}
+
+bool DaysFromInstall::TodayCounted() { return runDayVersionCount > 0 && lastRunDate >= GetToday(); }
+
+void DaysFromInstall::UpdateRunDayCount() {
+  if (TodayCounted()) return;  // nothing changes before the date moves on
+  const std::string key = VersionKey("RDCNT_");
+  Prefs().Update({"RDCNT", key, "LASTD"}, [&] { CountDay(key); });
 }
 
 int DaysFromInstall::GetRunDayCount() {
@@ -108,10 +123,14 @@ std::string DaysFromInstall::DaysBucket(int days) {
 std::string DaysFromInstall::GetDaysStr() { return "day_" + DaysBucket(GetDays("InstallDay")); }
 
 void DaysFromInstall::Start() {
-  GetDays("InstallDay");
-  GetRunVersionCount();
-  GetRunTotalCount();
-  UpdateRunDayCount();
+  // One transaction for the whole count, so that a run's start waits on the disk once.
+  const std::string runKey = VersionKey("RCNT_"), dayKey = VersionKey("RDCNT_");
+  Prefs().Update({"InstallDay", runKey, "RCNT", "RDCNT", dayKey, "LASTD"}, [&] {
+    GetDays("InstallDay");
+    CountRun(runVersionCount, runKey);
+    CountRun(runTotalCount, "RCNT");
+    if (!TodayCounted()) CountDay(dayKey);
+  });
 }
 
 void DaysFromInstall::ResetForTests() {

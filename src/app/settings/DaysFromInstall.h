@@ -1,8 +1,9 @@
 #pragma once
 // Day numbers (whole days since 1 January 2016, local time), the install day, run counters and
-// counters of distinct days of use, in total and for this version. Counters are read from the
-// preference store once per process and written back at each change. The component starts the
-// counting before its first frame; later components count nothing more.
+// counters of distinct days of use, in total and for this version. A run is counted once per
+// process and a day once per calendar day, each added to what the preference store holds at that
+// moment and written at once. The component starts the counting before its first frame; later
+// components count nothing more.
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class DaysFromInstall : public engine::Component {
   static int GetToday();
   // Whole days from 1 January 2016 00:00 to `now`, truncated toward zero.
   static int DayNumber(const engine::LocalDateTime& now);
+  // Days since the day stored under `paramName` (0 when none is stored, which stores today),
+  // never below 0.
   static int GetDays(std::string_view paramName);
   static int GetRunVersionCount();
   static int GetRunTotalCount();
@@ -34,7 +37,9 @@ class DaysFromInstall : public engine::Component {
   void Start() override;
 
  private:
-  static int CountRun(int& counter, const std::string& key);
+  static void CountRun(int& counter, const std::string& key);
+  static void CountDay(const std::string& versionKey);
+  static bool TodayCounted();  // by this run, on the date of now
 
   static int runVersionCount;
   static int runTotalCount;

@@ -1,5 +1,6 @@
 #include "app/study/ImageCenterFile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -12,6 +13,9 @@
 namespace app {
 
 namespace {
+
+// A float that is not finite is written "inf" or "nan", which no JSON reader takes back.
+bool IsFinite(const engine::Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 std::string Number(double value, int decimals) {
   char text[32];
@@ -38,8 +42,10 @@ engine::Result<ImageCenterFile::Centers> ImageCenterFile::Read() const {
   for (const auto& [picture, center] : document->AsObject()) {
     if (!center.IsObject() || !center["x"].IsNumber() || !center["y"].IsNumber())
       return fail("the entry " + picture + " has no numbers x and y");
-    centers[picture] = {static_cast<float>(center["x"].AsNumber()), static_cast<float>(center["y"].AsNumber()),
-                        static_cast<float>(center["z"].AsNumber())};
+    const engine::Vector3 value{static_cast<float>(center["x"].AsNumber()), static_cast<float>(center["y"].AsNumber()),
+                                static_cast<float>(center["z"].AsNumber())};
+    if (!IsFinite(value)) return fail("the entry " + picture + " has a number out of range");
+    centers[picture] = value;
   }
   return centers;
 }
@@ -57,34 +63,23 @@ std::string ImageCenterFile::Format(const Centers& centers) {
 }
 
 bool ImageCenterFile::Save(std::string_view picturePath, const engine::Vector3& center) const {
-  engine::Result<Centers> centers = Read();
-  if (!centers) {
-    engine::Log::Error("ERROR: image centres not saved: " + _path.string() + " " + centers.error().message);
+  const auto refuse = [&](const std::string& why) {
+    engine::Log::Error("ERROR: image centres not saved: " + _path.string() + " " + why);
     return false;
-  }
+  };
+  if (!IsFinite(center)) return refuse("the centre of " + std::string(picturePath) + " is out of range");
+  engine::Result<Centers> centers = Read();
+  if (!centers) return refuse(centers.error().message);
   (*centers)[std::string(picturePath)] = center;
   std::error_code ec;
   if (_path.has_parent_path()) std::filesystem::create_directories(_path.parent_path(), ec);
-  std::filesystem::path temp = _path;
-  temp += ".tmp";
   // Written as the app's other files are (owner-only); the folder keeps its modes, as it may be
   // the content pipeline's own.
-  bool written = engine::CreatePrivateFile(temp);
-  if (written) {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << Format(*centers);
-    out.flush();
-    written = static_cast<bool>(out);
-  }
-  if (written) {
-    std::filesystem::rename(temp, _path, ec);
-    written = !ec;
-  }
-  if (!written) {
-    std::filesystem::remove(temp, ec);
+  if (!engine::ReplacePrivateFile(_path, Format(*centers))) {
     engine::Log::Error("ERROR: image centres cannot be written to " + _path.string());
+    return false;
   }
-  return written;
+  return true;
 }
 
 }  // namespace app

@@ -22,12 +22,13 @@ class ImageCenterFile {
   explicit ImageCenterFile(std::filesystem::path path) : _path(std::move(path)) {}
   const std::filesystem::path& Path() const { return _path; }
 
-  // The entries; an error when the file exists but is not such a file. A file that does not
-  // exist has no entries.
+  // The entries; an error when the file exists but is not such a file (a number that no float
+  // holds included). A file that does not exist has no entries.
   engine::Result<Centers> Read() const;
   // Stores `center` for `picturePath` and keeps every other entry; the file is replaced whole
   // (a new file written beside it, then renamed), so that it is never left half written. False,
-  // with an error line, when the file is unreadable (it is left as it is) or cannot be written.
+  // with an error line, when `center` is not finite, when the file is unreadable (it is left as
+  // it is) or cannot be written.
   bool Save(std::string_view picturePath, const engine::Vector3& center) const;
 
   // The text of a file with `centers`.

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "backend/sdl/X11WindowSize.h"
 #include "engine/Log.h"
 
 namespace backend {
@@ -58,6 +59,12 @@ void SdlPlatform::UpdateGeometry() {
   int w = 0, h = 0, pw = 0, ph = 0;
   SDL_GetWindowSize(_window, &w, &h);
   SDL_GetWindowSizeInPixels(_window, &pw, &ph);
+  // What the window system gives the window, which is not always what SDL takes it to be (X11:
+  // fullscreen without a window manager); there a window unit is a pixel.
+  if (const auto real = X11WindowSizePx(_window)) {
+    w = pw = real->first;
+    h = ph = real->second;
+  }
   _sizePx = {static_cast<float>(pw), static_cast<float>(ph)};
   _translator.SetGeometry({static_cast<float>(w), static_cast<float>(h)}, _sizePx);
 }
@@ -93,6 +100,11 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
 bool SdlPlatform::OpenUrl(std::string_view url) {
   SetFullscreen(false);  // the browser or mail program must not open hidden behind the window
   return _opener.Open(url);
+}
+
+void SdlPlatform::RaiseWindow() {
+  if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED) != 0) SDL_RestoreWindow(_window);
+  SDL_RaiseWindow(_window);
 }
 
 bool SdlPlatform::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0; }

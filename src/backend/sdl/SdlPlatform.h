@@ -41,6 +41,7 @@ class SdlPlatform final : public engine::Platform {
   std::optional<engine::RectInt> WindowBounds() const override;
   void SetWindowBounds(const engine::RectInt& bounds) override;
   bool TakeScreenLost() override { return std::exchange(_exposed, false); }
+  void RaiseWindow() override;
 
  private:
   explicit SdlPlatform(SDL_Window* window);

@@ -105,4 +105,10 @@ bool PreferenceStore::Flush() {
   return true;
 }
 
+// The local storage is read once, at the start, and written whole: there is nothing to read again.
+bool PreferenceStore::Update(std::initializer_list<std::string_view>, const std::function<void()>& change) {
+  if (change) change();
+  return Flush();
+}
+
 }  // namespace engine

@@ -4,7 +4,6 @@
 // and promotion pictures made in memory.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
 
 #include "app/launch/ProcessState.h"
@@ -19,9 +18,9 @@
 #include "app/settings/FBARemoteConfig.h"
 #include "app/ui/MyMusic.h"
 #include "engine/Engine.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "support/RemoteCache.h"
 #include "support/TestWorld.h"
 
 namespace testing_support {
@@ -35,10 +34,8 @@ class AdsTest : public ::testing::Test {
   }
   static void ResetAll() { app::ResetProcessState(); }
   void MakeWorld(int runDay, const std::map<std::string, std::string>& remote = {}) {
-    engine::JsonValue::Object values;
-    for (const auto& [key, value] : remote) values[key] = engine::JsonValue(value);
-    engine::JsonValue::Object root{{"values", engine::JsonValue(std::move(values))}};
-    std::ofstream(dir.Path() / app::FBARemoteConfig::CACHE_FILE) << engine::Json::Write(engine::JsonValue(std::move(root)));
+    WriteRemoteCache(dir.Path() / app::FBARemoteConfig::CACHE_FILE, remote);
+    app::SetRemoteConfigUrl(REMOTE_CONFIG_URL);
     TestWorldOptions options;
     options.dataDir = dir.Path();
     world = std::make_unique<TestWorld>(options);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/launch/ProcessState.h"
 #include "app/analytics/AMLogStartValues.h"
 #include "app/analytics/FBA.h"
@@ -13,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PreferenceStore.h"
+#include "support/RemoteCache.h"
 #include "support/TestWorld.h"
 
 using namespace app;
@@ -79,8 +78,9 @@ TEST_F(StartValuesTest, RunKindFollowsTheVersionHistory) {
 }
 
 TEST_F(StartValuesTest, TheAppMetricsSideLogsTheRemoteTestValueOnEveryUpdate) {
-  std::ofstream(dir.Path() / FBARemoteConfig::CACHE_FILE) << R"({"values": {"TestValue": "hello"}})";
+  testing_support::WriteRemoteCache(dir.Path() / FBARemoteConfig::CACHE_FILE, {{"TestValue", "hello"}});
   auto world = World();
+  app::SetRemoteConfigUrl(testing_support::REMOTE_CONFIG_URL);
   world->Create("A")->AddComponent<AMLogStartValues>();
   world->Create("B")->AddComponent<AMLogStartValues>();
   FBARemoteConfig::OnRemoteSettingsUpdated().Invoke();

@@ -28,7 +28,7 @@ std::string Described(const LaunchOptions& o) {
   std::ostringstream text;
   text << static_cast<int>(o.mode) << ' ' << o.dataDir << ' ' << o.assetsDir << ' ' << static_cast<int>(o.language)
        << ' ' << o.widthPx << 'x' << o.heightPx << ' ' << o.sizeGiven << o.fullscreen << ' ' << o.seed << ' '
-       << (o.fixedDate ? o.fixedDate->day : 0) << ' ' << o.logFile << ' ' << o.remoteConfigUrl << ' ' << o.headless
+       << (o.fixedDate ? o.fixedDate->day : 0) << ' ' << o.logFile << ' ' << o.remoteConfigUrl.value_or("(configured)") << ' ' << o.headless
        << ' ' << o.scriptFile << ' ' << o.screenshotFile << ' ' << o.maxFrames.value_or(-1) << ' ' << o.startScene
        << ' ' << o.exitAfterFirstFrame << o.author << ' ' << o.imageCentersFile;
   return text.str();

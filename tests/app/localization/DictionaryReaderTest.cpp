@@ -49,26 +49,38 @@ TEST(DictionaryReader, AValueThatIsNoNumberIsSkippedAndTheOthersEnter) {
 }
 
 TEST(CsvReader, QuotedFieldsHoldCommasQuotesAndLineBreaksAndRecordsKnowTheirLine) {
-  const auto records = CsvReader::Parse("\xEF\xBB\xBFToken,EN\r\na,\"x, \"\"y\"\"\"\r\n\r\nb,\"one\ntwo\"\nc,\n");
-  ASSERT_TRUE(records) << records.error().ToString();
-  ASSERT_EQ(records->size(), 4u);
-  EXPECT_EQ((*records)[0].fields, (std::vector<std::string>{"Token", "EN"}));
-  EXPECT_EQ((*records)[1].fields[1], "x, \"y\"");
-  EXPECT_EQ((*records)[2].fields[1], "one\ntwo");
-  EXPECT_EQ((*records)[2].line, 4);
-  EXPECT_EQ((*records)[3].line, 6);
-  EXPECT_EQ((*records)[3].fields, (std::vector<std::string>{"c", ""}));
+  const auto parsed = CsvReader::Parse("\xEF\xBB\xBFToken,EN\r\na,\"x, \"\"y\"\"\"\r\n\r\nb,\"one\ntwo\"\nc,\n");
+  const auto& records = parsed.records;
+  EXPECT_TRUE(parsed.faults.empty());
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].fields, (std::vector<std::string>{"Token", "EN"}));
+  EXPECT_EQ(records[1].fields[1], "x, \"y\"");
+  EXPECT_EQ(records[2].fields[1], "one\ntwo");
+  EXPECT_EQ(records[2].line, 4);
+  EXPECT_EQ(records[3].line, 6);
+  EXPECT_EQ(records[3].fields, (std::vector<std::string>{"c", ""}));
 }
 
-TEST(CsvReader, MalformedTextIsRefusedWithItsLine) {
-  const std::pair<const char*, const char*> cases[] = {{"a,b\n\"open\n", "line 2: unterminated quoted field"},
-                                                       {"a,\"b\"c\n", "line 1: text after a closing quote"},
-                                                       {"a\nb\"c\n", "line 2: quote inside an unquoted field"},
-                                                       {"a\rb\n", "line 1: carriage return without line feed"}};
-  for (const auto& [text, message] : cases) {
-    const auto records = CsvReader::Parse(text);
-    ASSERT_FALSE(records) << text;
-    EXPECT_EQ(records.error().ToString(), message);
+// Each malformed record is left out with its line; reading goes on at the next line.
+TEST(CsvReader, AMalformedRecordIsLeftOutWithItsLineAndTheRestIsRead) {
+  const struct {
+    const char* text;
+    const char* fault;
+    std::vector<std::string> firstFields;  // of the records kept
+  } cases[] = {
+      {"a,b\n\"open\nc,d\n", "line 2: unterminated quoted field", {"a", "c"}},
+      {"a,\"b\"c\nd,e\n", "line 1: text after a closing quote", {"d"}},
+      {"a\nb\"c\nd\n", "line 2: quote inside an unquoted field", {"a", "d"}},
+      {"a\rb\nc\n", "line 1: carriage return without line feed", {"c"}},
+      {"a,\"two\nlines\"x\nb\n", "line 2: text after a closing quote", {"b"}},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = CsvReader::Parse(c.text);
+    ASSERT_EQ(parsed.faults.size(), 1u) << c.text;
+    EXPECT_EQ(parsed.faults[0].ToString(), c.fault);
+    std::vector<std::string> firstFields;
+    for (const auto& record : parsed.records) firstFields.push_back(record.fields[0]);
+    EXPECT_EQ(firstFields, c.firstFields) << c.text;
   }
 }
 

@@ -62,39 +62,71 @@ TEST_F(LocalizationTables, LookupsTrimTheValueAndFrameAMissingTextWithHashes) {
   EXPECT_EQ(MyLocalization::TokenCount("UI", LangCode::RU), 2);
 }
 
-TEST_F(LocalizationTables, DuplicatesFailTheLoadNamingTheFileAndLineAndLeaveTheStoreEmpty) {
+// A damaged table (a half-written file, a slip in a spreadsheet) must not leave a child's menu
+// showing #SELECT_ALBUM#: each bad row, column or table is left out with one line naming the file
+// and the line, and everything else loads.
+TEST_F(LocalizationTables, ABadRowColumnOrTableCostsOnlyItselfWithOneLineNamingTheFileAndLine) {
   struct Case {
     const char* sheets;
     const char* ui;
     const char* error;
+    std::vector<std::pair<const char*, const char*>> loaded;  // token, English text ("#token#": left out)
   };
   const Case cases[] = {
-      {"Name,SheetId\nUI,0\nUI,1\n", "Token,EN\nOPEN,Open\n",
-       "LoadLocalizationDictionaries ERROR, duplicate section: UI (MyLocalizationData_Tavimo/sheets.csv:3)"},
-      {"Name,SheetId\nUI,0\n", "Token,EN,RU,en\nOPEN,Open,Открыть,Open\n",
-       "LoadLocalizationDictionaries ERROR, duplicate language: en (MyLocalizationData_Tavimo/UI.csv:1)"},
-      {"Name,SheetId\nUI,0\n", "Token,EN\nOPEN,Open\n\"TWO\nLINES\",x\nOPEN,Again\n",
-       "LoadLocalizationDictionaries ERROR, duplicate token: OPEN (MyLocalizationData_Tavimo/UI.csv:5)"},
+      {"Name,SheetId\nUI,0\nUI,1\nCards,2\n", "Token,EN\nOPEN,Open\n",
+       "LoadLocalizationDictionaries ERROR, duplicate section: UI (MyLocalizationData_Tavimo/sheets.csv:3); left out",
+       {{"OPEN", "Open"}}},
+      {"Name,SheetId\nUI,0\n", "Token,EN,RU,en\nOPEN,Open,Открыть,Again\n",
+       "LoadLocalizationDictionaries ERROR, duplicate language: en (MyLocalizationData_Tavimo/UI.csv:1); left out",
+       {{"OPEN", "Open"}}},
+      {"Name,SheetId\nUI,0\n", "Token,EN,RU\nOPEN,Open,Открыть\n\"TWO\nLINES\",x,y\nOPEN,Again,Снова\n",
+       "LoadLocalizationDictionaries ERROR, duplicate token: OPEN (MyLocalizationData_Tavimo/UI.csv:5); left out",
+       {{"OPEN", "Open"}, {"TWO\nLINES", "x"}}},
       {"Name,SheetId\nUI,0\n", "Token,EN,XX\nOPEN,Open,Open\n",
-       "LoadLocalizationDictionaries ERROR, duplicate language: XX (MyLocalizationData_Tavimo/UI.csv:1)"},
-      {"Name,SheetId\nUI,0\n", "Token,EN\nOPEN,\"Open\n",
-       "LoadLocalizationDictionaries ERROR, locDataResName == MyLocalizationData_Tavimo "
-       "(MyLocalizationData_Tavimo/UI.csv: line 2: unterminated quoted field)"},
-      {"Name,SheetId\nUI,0\n", "Token,EN,RU\nOPEN,Open\n",
-       "LoadLocalizationDictionaries ERROR, locDataResName == MyLocalizationData_Tavimo "
-       "(MyLocalizationData_Tavimo/UI.csv:2: expected 3 fields, found 2)"},
-      {"Name,SheetId\nMissing,0\n", "Token,EN\n",
-       "LoadLocalizationDictionaries ERROR, locDataResName == MyLocalizationData_Tavimo "
-       "(MyLocalizationData_Tavimo/Missing.csv: missing)"},
+       "LoadLocalizationDictionaries ERROR, duplicate language: XX (MyLocalizationData_Tavimo/UI.csv:1); left out",
+       {{"OPEN", "Open"}}},
+      {"Name,SheetId\nUI,0\n", "Token,EN\nCLOSE,Close\nOPEN,\"Open\nBACK,Back\n",
+       "LoadLocalizationDictionaries ERROR, MyLocalizationData_Tavimo/UI.csv:3: unterminated quoted field; left out",
+       {{"CLOSE", "Close"}, {"OPEN", "#OPEN#"}, {"BACK", "Back"}}},
+      {"Name,SheetId\nUI,0\n", "Token,EN,RU\nOPEN,Open\nCLOSE,Close,Закрыть\n",
+       "LoadLocalizationDictionaries ERROR, MyLocalizationData_Tavimo/UI.csv:2: expected 3 fields, found 2; left out",
+       {{"OPEN", "#OPEN#"}, {"CLOSE", "Close"}}},
+      {"Name,SheetId\nMissing,0\nUI,1\n", "Token,EN\nOPEN,Open\n",
+       "LoadLocalizationDictionaries ERROR, MyLocalizationData_Tavimo/Missing.csv: missing; left out", {{"OPEN", "Open"}}},
+      {"Name,SheetId\nUI,x\nUI,1\n", "Token,EN\nOPEN,Open\n",
+       "LoadLocalizationDictionaries ERROR, MyLocalizationData_Tavimo/sheets.csv:2: SheetId is no whole number; left out",
+       {{"OPEN", "Open"}}},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
     app::ResetProcessState();
     Write(c.sheets, c.ui);
     engine::LogCapture log;
-    EXPECT_EQ(MyLocalization::GetLocalizedString("OPEN"), "#OPEN#") << c.error;
-    EXPECT_TRUE(log.HasLine(c.error)) << c.error;
-    EXPECT_EQ(MyLocalization::TokenCount("UI", LangCode::EN), 0) << c.error;
+    for (const auto& [token, text] : c.loaded) EXPECT_EQ(MyLocalization::GetLocalizedString(token), text) << token;
+    EXPECT_EQ(log.Count(c.error), 1);
+    EXPECT_TRUE(log.Contains("LoadLocalizationDictionaries() done, time: "));
   }
+}
+
+TEST_F(LocalizationTables, AHalfWrittenCardsTableLeavesTheInterfaceTextsAndItsEarlierRows) {
+  Write("Name,SheetId\nUI,0\nCards,1\n", "Token,EN,RU\nSELECT_ALBUM,Select an album,Выбери альбом\n",
+        "Token,EN,RU\ndog,Dog,Собака\ncat,Cat,\"Ко");  // the file ends in the middle of a row
+  engine::LogCapture log;
+  EXPECT_EQ(MyLocalization::GetLocalizedString("SELECT_ALBUM", LangCode::RU, "UI"), "Выбери альбом");
+  EXPECT_EQ(MyLocalization::GetLocalizedString("dog", LangCode::RU, "Cards"), "Собака");
+  EXPECT_EQ(MyLocalization::GetLocalizedString("cat", LangCode::EN, "Cards"), "#cat#");
+  EXPECT_EQ(log.Count("LoadLocalizationDictionaries ERROR, MyLocalizationData_Tavimo/Cards.csv:3: unterminated quoted "
+                      "field; left out"),
+            1);
+}
+
+TEST_F(LocalizationTables, WithoutItsListOfTablesTheAssetFailsWholeNamingTheFile) {
+  Write("Name;SheetId\nUI;0\n", "Token,EN\nOPEN,Open\n");
+  engine::LogCapture log;
+  EXPECT_EQ(MyLocalization::GetLocalizedString("OPEN"), "#OPEN#");
+  EXPECT_TRUE(log.HasLine("LoadLocalizationDictionaries ERROR, locDataResName == MyLocalizationData_Tavimo "
+                          "(MyLocalizationData_Tavimo/sheets.csv:1: the header must be Name,SheetId)"));
+  EXPECT_EQ(MyLocalization::TokenCount("UI", LangCode::EN), 0);
 }
 
 TEST_F(LocalizationTables, AnUnknownLanguageColumnIsLoadedAsEnglishAfterAnError) {

@@ -75,6 +75,7 @@ TEST_F(FBARemoteConfigTest, AFetchedValueIsAnnouncedOnTheMainThreadAndCountsAsSe
     EXPECT_EQ(raised, 1);
   }
   Reset();
+  SetRemoteConfigUrl(server.Url("/config.json"));  // the next run asks the same server
   auto next = World();
   EXPECT_TRUE(FBARemoteConfig::HasRemoteKey("ParentalGate"));
   EXPECT_FALSE(MyRS::GetBool("ParentalGate", true));
@@ -116,9 +117,10 @@ TEST_F(FBARemoteConfigTest, AFailedFetchIsLoggedNeverAnnouncedAndKeepsTheDefault
 
 TEST_F(FBARemoteConfigTest, AThrottledFetchLogsTheThrottleEndAndAsksNoServer) {
   const auto recent = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count() - 60;
-  std::ofstream(dir.Path() / "remote_config.json")
-      << R"({"values": {"A": "1"}, "fetchTimeUnixSecs": )" << recent << "}";
   LoopbackHttpServer server({{"/config.json", {200, "{}"}}});
+  std::ofstream(dir.Path() / "remote_config.json")
+      << R"({"url": ")" << server.Url("/config.json") << R"(", "values": {"A": "1"}, "fetchTimeUnixSecs": )" << recent
+      << "}";
   SetRemoteConfigUrl(server.Url("/config.json"));
   SetRemoteConfigFetchIntervalSecs(3600);
   engine::LogCapture log;

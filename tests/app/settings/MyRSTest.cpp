@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "app/launch/ProcessState.h"
 #include "app/settings/FBARemoteConfig.h"
 #include "app/settings/MyRS.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
+#include "support/RemoteCache.h"
 #include "support/TestWorld.h"
 
 using namespace app;
@@ -20,14 +18,14 @@ class MyRSTest : public ::testing::Test {
  protected:
   void SetUp() override {
     app::ResetProcessState();
-    engine::JsonValue::Object values{{"StudyCardsBetweenInterstitials", std::string("7")},
-                                     {"Word", std::string("abc")},
-                                     {"ParentalGate", std::string("0")},
-                                     {"Wide", std::string("4294967303")},
-                                     {"Huge", std::string("99999999999999999999999")},
-                                     {"Text", std::string("hello")}};
-    engine::JsonValue::Object root{{"values", engine::JsonValue(std::move(values))}};
-    std::ofstream(dir.Path() / FBARemoteConfig::CACHE_FILE) << engine::Json::Write(engine::JsonValue(std::move(root)));
+    testing_support::WriteRemoteCache(dir.Path() / FBARemoteConfig::CACHE_FILE,
+                                      {{"StudyCardsBetweenInterstitials", "7"},
+                                       {"Word", "abc"},
+                                       {"ParentalGate", "0"},
+                                       {"Wide", "4294967303"},
+                                       {"Huge", "99999999999999999999999"},
+                                       {"Text", "hello"}});
+    app::SetRemoteConfigUrl(testing_support::REMOTE_CONFIG_URL);
     testing_support::TestWorldOptions options;
     options.dataDir = dir.Path();
     world = std::make_unique<TestWorld>(options);

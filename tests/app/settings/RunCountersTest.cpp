@@ -151,12 +151,52 @@ TEST_F(RunCounters, ALaterRunOfTheSameVersionWritesNoHistory) {
   EXPECT_FALSE(AppVersionHistory::IsAppUpdated());
 }
 
+TEST_F(RunCounters, AClockSetBackBeforeTheInstallDayCountsNoDaysRatherThanLessThanNone) {
+  Run(2024, 3, 10);
+  Run(2024, 3, 7);
+  EXPECT_EQ(DaysFromInstall::GetDays("InstallDay"), 0);
+  EXPECT_EQ(DaysFromInstall::GetDaysStr(), "day_0");
+  EXPECT_EQ(Stored("InstallDay"), DaysFromInstall::DayNumber({2024, 3, 10, 12, 0, 0})) << "the install day stays";
+}
+
 TEST_F(RunCounters, AClockSetBackStopsDayCountingUntilItPassesTheLastDay) {
   Run(2024, 3, 10);
   Run(2024, 3, 8);
   EXPECT_EQ(Stored("RDCNT"), 1);
   Run(2024, 3, 11);
   EXPECT_EQ(Stored("RDCNT"), 2);
+}
+
+// Another run on the same data folder counted while this one ran (say, one that began before
+// the instance lock existed): this run's counts go on from what the store holds, not from what
+// it read at its own start.
+TEST(RunCountersInTheStore, ARunAddsToWhatAnotherRunStoredMeanwhileAndCountsNoDayTwice) {
+  testing_support::TempDir data;
+  core_test::CoreWorldOptions options;
+  options.dataDir = data.Path();
+  CoreWorld core(options);  // its store has read the folder: nothing counted yet
+  const int today = DaysFromInstall::DayNumber(options.date);
+  {
+    engine::PreferenceStore other(data.Path() / "preferences.sqlite");
+    other.SetInt("RCNT", 5);
+    other.SetInt(RCNT_THIS, 5);
+    other.SetInt("RDCNT", 3);
+    other.SetInt(RDCNT_THIS, 3);
+    other.SetInt("LASTD", today);
+    ASSERT_TRUE(other.Flush());
+  }
+  AppVersionHistory::InitAppVersionHistory();
+  core.world->Create("counters")->AddComponent<DaysFromInstall>();
+  core.world->Step();
+  EXPECT_EQ(DaysFromInstall::GetRunTotalCount(), 6);
+  EXPECT_EQ(DaysFromInstall::GetRunVersionCount(), 6);
+  EXPECT_EQ(DaysFromInstall::GetRunDayCount(), 3) << "the other run counted today already";
+  ASSERT_TRUE(core.GetEngine().Prefs().Flush());
+  const engine::PreferenceStore stored(data.Path() / "preferences.sqlite");
+  EXPECT_EQ(stored.GetInt("RCNT"), 6);
+  EXPECT_EQ(stored.GetInt(RCNT_THIS), 6);
+  EXPECT_EQ(stored.GetInt("RDCNT"), 3);
+  EXPECT_EQ(stored.GetInt(RDCNT_THIS), 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "StudyWorld.h"
@@ -137,14 +138,35 @@ TEST_F(SelectImageCenterTest, TheWidestAspectStaysWithinItsBoundsAndAThreeIsUsed
 }
 
 TEST_F(SelectImageCenterTest, AnUnreadableCentresFileIsLeftAsItIs) {
-  std::ofstream(centersFile) << "not a list of centres";
-  Open();
-  Type("c");
-  engine::LogCapture log;
-  Click(640, 360);
-  EXPECT_EQ(card->info->imageCenter, Vector3(0, 0, 0)) << "the record still changes for the run";
-  EXPECT_EQ(FileText(), "not a list of centres");
-  EXPECT_TRUE(log.Contains("ERROR: image centres not saved: " + centersFile.string()));
+  const std::pair<const char*, const char*> cases[] = {
+      {"not a list of centres", "at line 1, column 1"},
+      // A number that no float holds: written back, it would read "inf", which is no JSON.
+      {"{\"Birds/Images/owl\": {\"x\": 1e300, \"y\": 0}}", "the entry Birds/Images/owl has a number out of range"},
+  };
+  for (const auto& [text, why] : cases) {
+    std::ofstream(centersFile) << text;
+    Open();
+    Type("c");
+    engine::LogCapture log;
+    Click(640, 360);
+    EXPECT_EQ(card->info->imageCenter, Vector3(0, 0, 0)) << "the record still changes for the run";
+    EXPECT_EQ(FileText(), text);
+    EXPECT_TRUE(log.Contains("ERROR: image centres not saved: " + centersFile.string())) << text;
+    EXPECT_TRUE(log.Contains(why)) << log.Lines().back();
+  }
+}
+
+TEST(ImageCenterFile, ACentreThatIsNotFiniteIsRefusedAndTheFileKeptAsItIs) {
+  testing_support::TempDir dir;
+  const app::ImageCenterFile file(dir.Path() / "image-centers.json");
+  ASSERT_TRUE(file.Save("Birds/Images/owl", {10, 20, 0}));
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Vector3& centre : {Vector3(inf, 0, 0), Vector3(0, -inf, 0), Vector3(0, 0, nan)}) {
+    engine::LogCapture log;
+    EXPECT_FALSE(file.Save("Birds/Images/owl", centre));
+    EXPECT_TRUE(log.Contains("ERROR: image centres not saved")) << centre.x << " " << centre.y << " " << centre.z;
+  }
+  EXPECT_EQ(file.Read()->at("Birds/Images/owl"), Vector3(10, 20, 0));
 }
 
 }  // namespace

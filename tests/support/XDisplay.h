@@ -1,6 +1,7 @@
-// An X display for the benchmarks that need a window: the one in DISPLAY, else an Xvfb started
-// on a free display number for as long as this object lives (DISPLAY is set to it meanwhile).
 #pragma once
+// An X display for the benchmarks and tests that need a real window: the one in DISPLAY, else an
+// Xvfb (1920x1080, no window manager) started on a free display number for as long as this object
+// lives (DISPLAY is set to it meanwhile).
 
 #include <signal.h>
 #include <spawn.h>
@@ -16,14 +17,20 @@
 
 extern char** environ;
 
-namespace bench {
+namespace testing_support {
 
 class XDisplay {
  public:
-  XDisplay() {
+  // OwnServer: always an Xvfb of its own, for a test that needs a display without a window manager.
+  enum class Kind { Any, OwnServer };
+
+  explicit XDisplay(Kind kind = Kind::Any) {
     if (const char* display = std::getenv("DISPLAY"); display && *display) {
-      _available = true;
-      return;
+      _previous = display;
+      if (kind == Kind::Any) {
+        _available = true;
+        return;
+      }
     }
     for (int display = 90; display < 100 && !_available; ++display) Start(display);
   }
@@ -31,7 +38,8 @@ class XDisplay {
     if (!_xvfb) return;
     kill(_xvfb, SIGTERM);
     waitpid(_xvfb, nullptr, 0);
-    unsetenv("DISPLAY");
+    if (_previous.empty()) unsetenv("DISPLAY");
+    else setenv("DISPLAY", _previous.c_str(), 1);
   }
   XDisplay(const XDisplay&) = delete;
   XDisplay& operator=(const XDisplay&) = delete;
@@ -60,12 +68,17 @@ class XDisplay {
     // The server is ready when its socket is there (a few tens of milliseconds).
     for (int i = 0; i < 100 && !std::filesystem::exists(Socket(display)); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (waitpid(_xvfb, nullptr, WNOHANG) == _xvfb) {  // another server took the number first
+      _xvfb = 0;
+      return;
+    }
     setenv("DISPLAY", name.c_str(), 1);
     _available = true;
   }
 
   pid_t _xvfb = 0;
   bool _available = false;
+  std::string _previous;  // DISPLAY before
 };
 
-}  // namespace bench
+}  // namespace testing_support
