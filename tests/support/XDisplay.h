@@ -1,6 +1,6 @@
 #pragma once
 // An X display for the benchmarks and tests that need a real window: the one in DISPLAY, else an
-// Xvfb (1920x1080, no window manager) started on a free display number for as long as this object
+// Xvfb (1920x1080 unless told otherwise, no window manager) started on a free display number for as long as this object
 // lives (DISPLAY is set to it meanwhile).
 
 #include <signal.h>
@@ -24,7 +24,8 @@ class XDisplay {
   // OwnServer: always an Xvfb of its own, for a test that needs a display without a window manager.
   enum class Kind { Any, OwnServer };
 
-  explicit XDisplay(Kind kind = Kind::Any) {
+  // `screen`: the size of an Xvfb's screen, "WxHxDEPTH".
+  explicit XDisplay(Kind kind = Kind::Any, std::string screen = "1920x1080x24") : _screen(std::move(screen)) {
     if (const char* display = std::getenv("DISPLAY"); display && *display) {
       _previous = display;
       if (kind == Kind::Any) {
@@ -52,7 +53,7 @@ class XDisplay {
   void Start(int display) {
     if (std::filesystem::exists(Socket(display))) return;
     const std::string name = ":" + std::to_string(display);
-    std::vector<std::string> args{"Xvfb", name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"};
+    std::vector<std::string> args{"Xvfb", name, "-screen", "0", _screen, "-nolisten", "tcp"};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -76,6 +77,7 @@ class XDisplay {
     _available = true;
   }
 
+  std::string _screen;
   pid_t _xvfb = 0;
   bool _available = false;
   std::string _previous;  // DISPLAY before
