@@ -96,8 +96,10 @@ int RunHeadless(const app::LaunchOptions& options, const std::vector<backend::Sc
 
 int RunWindowed(const app::LaunchOptions& options, app::SingleInstance* instance) {
   backend::SdlBackendOptions sdl;
-  sdl.widthPx = options.widthPx;
-  sdl.heightPx = options.heightPx;
+  // Without --size the first window is sized from the display; DesktopWindow then restores the
+  // size the user gave it in the last run, if any.
+  sdl.widthPx = options.sizeGiven ? options.widthPx : 0;
+  sdl.heightPx = options.sizeGiven ? options.heightPx : 0;
   sdl.keepFrames = !options.screenshotFile.empty();
   sdl.decodeAheadFiles = app::StartScenePictureFiles(options);
   auto made = backend::MakeSdlBackend(sdl);

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
   app::LaunchDefaults defaults;
   defaults.assetsDir = CONTENT_DIR;
   defaults.dataDir = DATA_DIR;
+  defaults.cacheDir = std::filesystem::path(DATA_DIR) / "cache";
   defaults.language = app::MyLang::FirstSupportedLanguage(engine::Device::LanguagesFromEnvironment());  // the browser's, through LANG
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto parsed = app::ParseLaunchOptions(args, defaults);

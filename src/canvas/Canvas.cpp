@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "canvas/CanvasGroup.h"
@@ -164,14 +165,43 @@ Canvas::Hit Canvas::Raycast(Vector2 screenPx) {
 
 void Canvas::Render(engine::RenderContext& ctx) {
   if (&ctx.camera != _camera.Get()) return;
+  const EventSystem* events = EventSystem::Current();
+  const SceneObject* focused = events ? events->FocusedControl() : nullptr;
+  std::optional<Node> focusedNode;
   Walk([&](const Node& node) {
+    if (node.object == focused) focusedNode = node;
     DrawContext dc{ctx.renderer, *this, node.toPixel, node.localRect, node.alpha};
     ForEachGraphic(*node.object, [&](Graphic& g) {
       ctx.renderer.SetClipRect(node.clipPx ? node.clipPx->Intersect(ctx.viewportPx) : ctx.viewportPx);
       g.Draw(dc);
     });
   });
+  if (focusedNode) {
+    ctx.renderer.SetClipRect(focusedNode->clipPx ? focusedNode->clipPx->Intersect(ctx.viewportPx) : ctx.viewportPx);
+    DrawFocusMark(ctx.renderer, *focusedNode);
+  }
   ctx.renderer.SetClipRect(ctx.viewportPx);
+}
+
+// A dark ring with a light one inside it, a little outside the control: it shows on the white
+// boxes and the coloured buttons alike. Its width is in screen pixels, whatever the control's scale.
+void Canvas::DrawFocusMark(engine::Renderer& renderer, const Node& node) {
+  constexpr engine::Color DARK{0.05f, 0.22f, 0.70f, 1}, LIGHT{1, 1, 1, 1};
+  const float unitPx = std::max(1e-3f, std::hypot(node.toPixel.m[0][0], node.toPixel.m[1][0]));
+  const Vector2 screen = GetEngine().ScreenSizePx();
+  const float px = std::max(2.0f, std::round(std::min(screen.x, screen.y) / 450)) / unitPx;  // 2 px up to 1350
+  DrawContext dc{renderer, *this, node.toPixel, node.localRect, node.alpha};
+  auto ring = [&](float outside, float width, engine::Color color) {
+    const Rect r{node.localRect.x - outside, node.localRect.y - outside, node.localRect.width + 2 * outside,
+                 node.localRect.height + 2 * outside};
+    const Rect whole{0, 0, 1, 1};
+    dc.DrawQuad(nullptr, {r.x, r.y, r.width, width}, whole, color);
+    dc.DrawQuad(nullptr, {r.x, r.YMax() - width, r.width, width}, whole, color);
+    dc.DrawQuad(nullptr, {r.x, r.y + width, width, r.height - 2 * width}, whole, color);
+    dc.DrawQuad(nullptr, {r.XMax() - width, r.y + width, width, r.height - 2 * width}, whole, color);
+  };
+  ring(4 * px, 3 * px, DARK);
+  ring(px, px, LIGHT);
 }
 
 }  // namespace canvas

@@ -16,6 +16,9 @@
 //
 // Once per frame, after all updates (LateUpdate), the canvas runs its layout pass: layout groups
 // place their children, then rect transforms whose size changed raise their resize notice.
+//
+// The control that has the keyboard focus (EventSystem::FocusedControl) gets a ring around it,
+// drawn over everything else on its canvas.
 #include <functional>
 #include <optional>
 
@@ -70,6 +73,8 @@ class Canvas : public engine::Renderable {
   Hit Raycast(engine::Vector2 screenPx);
   // Runs the layout pass now (the canvas runs it every frame after all updates).
   void ForceUpdateCanvas();
+  // Visits every active object on the canvas, parents before children (not nested canvases).
+  void ForEachNode(const std::function<void(const Node&)>& visit) { Walk(visit); }
 
   void Render(engine::RenderContext& ctx) override;
 
@@ -79,6 +84,7 @@ class Canvas : public engine::Renderable {
   void LateUpdate() override;
 
  private:
+  void DrawFocusMark(engine::Renderer& renderer, const Node& node);
   void Walk(const std::function<void(const Node&)>& visit);
   void WalkChildren(const engine::SceneObject& parent, const Node& parentNode,
                     const std::function<void(const Node&)>& visit);

@@ -10,12 +10,27 @@
 #include "canvas/RectTransform.h"
 #include "canvas/ScrollView.h"
 #include "engine/Engine.h"
+#include "engine/FramePhases.h"
 #include "engine/SceneObject.h"
 
 namespace canvas {
 
 using engine::SceneObject;
 using engine::Vector2;
+
+namespace {
+
+// On the area outside an open list: the back key (Escape) closes the list, not the screen.
+class ListCloser : public engine::Component, public engine::BackKeyReceiver {
+ public:
+  engine::Handle<Dropdown> dropdown;
+  std::string_view TypeName() const override { return "ListCloser"; }
+  void OnBackKey() override {
+    if (dropdown) dropdown->Hide();
+  }
+};
+
+}  // namespace
 
 void Dropdown::SetValue(int index) { Select(index, true); }
 
@@ -65,7 +80,10 @@ void Dropdown::Show() {
   SceneObject* blocker = root.CreateChild("Dropdown Blocker");
   GetOrAddRect(*blocker).StretchToParent();
   blocker->AddComponent<CanvasImage>()->color = engine::Color::Clear();
-  blocker->AddComponent<CanvasButton>()->onClick.AddListener([self] {
+  blocker->AddComponent<ListCloser>()->dropdown = self;
+  auto* outside = blocker->AddComponent<CanvasButton>();
+  outside->keyboardFocus = false;
+  outside->onClick.AddListener([self] {
     if (self) self->Hide();
   });
   _blocker = blocker;
@@ -119,7 +137,9 @@ SceneObject* Dropdown::BuildItem(SceneObject& content, int index) {
   auto* background = item->AddComponent<CanvasImage>();
   background->color = index == _value ? selectedItemColor : listColor;
   const engine::Handle<Dropdown> self(this);
-  item->AddComponent<CanvasButton>()->onClick.AddListener([self, index] {
+  auto* button = item->AddComponent<CanvasButton>();
+  button->startsFocus = index == _value;
+  button->onClick.AddListener([self, index] {
     if (!self) return;
     self->SetValue(index);
     self->Hide();

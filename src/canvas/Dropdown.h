@@ -5,8 +5,10 @@
 // there and not enough below). A list taller than the room on that side, or than
 // `maxListHeight`, is cut to fit and scrolls (drag or scroll wheel, through a ScrollView); it
 // opens scrolled so that the selected option shows. Choosing an option (a tap without a drag)
-// selects it and closes the list; a tap outside the list closes it without a change. Each change of the selected index raises `onValueChanged` with the new index;
-// selecting the index already selected raises nothing.
+// selects it and closes the list; a tap outside the list, or the back key, closes it without a
+// change. Each change of the selected index raises `onValueChanged` with the new index;
+// selecting the index already selected raises nothing. In an open list the keyboard focus
+// starts on the selected option.
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +60,7 @@ class Dropdown : public engine::Component, public PointerHandler {
   bool IsExpanded() const { return static_cast<bool>(_list); }
 
   void OnPointerClick(const PointerEvent& e) override;
+  bool TakesKeyboardFocus() const override { return interactable; }
 
  protected:
   void OnDisable() override;

@@ -108,6 +108,24 @@ void EventSystem::ProcessInput() {
   // A pointer whose touch vanished without an end is dropped.
   std::erase_if(_pointers, [&](const Pointer& p) { return std::find(present.begin(), present.end(), p.fingerId) == present.end(); });
   ProcessMouse(input);
+  _keyboard.Process(GetEngine(), *this);
+}
+
+void EventSystem::PressFromKeyboard(SceneObject* target, engine::Vector2 screenPx) {
+  PointerEvent e;
+  e.pointerId = KEYBOARD_POINTER_ID;
+  e.position = e.pressPosition = screenPx;
+  Send<PointerHandler>(target, [&](PointerHandler& h) { h.OnPointerEnter(e); });
+  Send<PointerHandler>(target, [&](PointerHandler& h) { h.OnPointerDown(e); });
+}
+
+void EventSystem::ReleaseFromKeyboard(SceneObject* target, engine::Vector2 screenPx, bool click) {
+  PointerEvent e;
+  e.pointerId = KEYBOARD_POINTER_ID;
+  e.position = e.pressPosition = screenPx;
+  Send<PointerHandler>(target, [&](PointerHandler& h) { h.OnPointerUp(e); });
+  if (click) Send<PointerHandler>(target, [&](PointerHandler& h) { h.OnPointerClick(e); });
+  Send<PointerHandler>(target, [&](PointerHandler& h) { h.OnPointerExit(e); });
 }
 
 void EventSystem::ProcessMouse(engine::Input& input) {

@@ -14,9 +14,13 @@
 // under the mouse.
 //
 // The engine's input reports no mouse buttons, so every pointer is the primary button.
+//
+// After the pointers it runs the keyboard focus (KeyboardFocus): Tab and the arrow keys move it
+// among the controls a click could reach, Return and Space press the focused one.
 #include <optional>
 #include <vector>
 
+#include "canvas/KeyboardFocus.h"
 #include "canvas/PointerHandler.h"
 #include "engine/Component.h"
 #include "engine/FramePhases.h"
@@ -44,8 +48,15 @@ class EventSystem : public engine::Component, public engine::InputProcessor {
   // Makes one (an object "EventSystem" kept across scene loads) when the engine has none.
   static EventSystem& Ensure(engine::Engine& engine);
 
-  // The object whose handlers a touch at `screenPx` would reach, if any (tests and tools).
+  // The object whose handlers a touch at `screenPx` would reach, if any.
   engine::SceneObject* HandlerObjectAt(engine::Vector2 screenPx);
+
+  // The control the keyboard focus is on; none while it is hidden.
+  engine::SceneObject* FocusedControl() const { return _keyboard.Focused(); }
+  // A press of `target` by the keyboard at `screenPx`: enter and down now; later up, then click
+  // when `click`, then exit.
+  void PressFromKeyboard(engine::SceneObject* target, engine::Vector2 screenPx);
+  void ReleaseFromKeyboard(engine::SceneObject* target, engine::Vector2 screenPx, bool click);
 
  protected:
   void OnDisable() override;
@@ -75,7 +86,10 @@ class EventSystem : public engine::Component, public engine::InputProcessor {
   void ProcessMouse(engine::Input& input);
   static PointerEvent EventOf(const Pointer& p, const engine::Touch& touch);
 
+  static constexpr int KEYBOARD_POINTER_ID = -1;
+
   std::vector<Pointer> _pointers;
+  KeyboardFocus _keyboard;
   std::optional<engine::Vector2> _mouseSeenAt;  // where the mouse was last looked up
   std::vector<Canvas*> _canvases;               // of the last look-up, kept for the next
   std::vector<int> _presentFingers;             // of the last frame, kept likewise

@@ -30,6 +30,11 @@ class PointerHandler {
   // The pointer came over this object / left it (also when it lifts over it).
   virtual void OnPointerEnter(const PointerEvent&) {}
   virtual void OnPointerExit(const PointerEvent&) {}
+
+  // Whether the keyboard focus may rest on this control now (see KeyboardFocus).
+  virtual bool TakesKeyboardFocus() const { return true; }
+  // Whether the focus starts on this control rather than on the first one of its dialog.
+  virtual bool StartsKeyboardFocus() const { return false; }
 };
 
 class DragHandler {

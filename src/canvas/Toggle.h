@@ -29,6 +29,7 @@ class Toggle : public engine::Component, public PointerHandler {
   void SetIsOnWithoutNotify(bool on);
 
   void OnPointerClick(const PointerEvent& e) override;
+  bool TakesKeyboardFocus() const override { return interactable; }
 
  protected:
   void Awake() override;

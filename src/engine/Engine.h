@@ -42,6 +42,7 @@ class SceneObject;
 struct EngineConfig {
   std::filesystem::path assetsDir;  // the resource tree
   std::filesystem::path dataDir;    // preferences and other per-user files; empty: in memory
+  std::filesystem::path cacheDir;   // per-user files that can be made again; empty: none kept
   DeviceSettings device;
   std::uint64_t seed = 1;
   bool renderEveryFrame = true;  // headless runs render only the frames they capture

@@ -11,7 +11,20 @@
 
 namespace engine {
 
-enum class KeyCode { None = 0, Backspace = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, F11 = 292 };
+enum class KeyCode {
+  None = 0,
+  Backspace = 8,
+  Tab = 9,
+  Return = 13,
+  Escape = 27,
+  Space = 32,
+  Up = 273,
+  Down = 274,
+  Right = 275,
+  Left = 276,
+  F11 = 292,
+  Shift = 304,  // either one
+};
 
 struct Touch {
   enum class Phase { Began, Moved, Stationary, Ended, Canceled };

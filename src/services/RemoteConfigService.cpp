@@ -387,8 +387,34 @@ bool RemoteConfigService::Activate() {
 
 // ---------------------------------------------------------------- cache file
 
+void RemoteConfigService::MoveFormerCache() {
+  const std::filesystem::path& former = _settings.formerCacheFile;
+  std::error_code ec;
+  if (former.empty() || _settings.cacheFile.empty() || former == _settings.cacheFile ||
+      !std::filesystem::exists(std::filesystem::symlink_status(former, ec)))
+    return;
+  if (std::filesystem::exists(std::filesystem::symlink_status(_settings.cacheFile, ec))) {
+    std::filesystem::remove(former, ec);
+    engine::Log::Info("* RemoteConfig: removed the old cache " + former.string() + ", " +
+                      _settings.cacheFile.string() + " is newer");
+    return;
+  }
+  // Copied as the app's own file and then removed, which also works across file systems; a link
+  // in its place is not followed, and a cache that cannot be moved stays where it is.
+  const std::optional<std::string> text = engine::ReadPrivateFile(former);
+  if (!text || !engine::CreatePrivateFolder(_settings.cacheFile.parent_path()) ||
+      !engine::ReplacePrivateFile(_settings.cacheFile, *text)) {
+    engine::Log::Warning("* RemoteConfig: could not move the old cache " + former.string() + " to " +
+                         _settings.cacheFile.string());
+    return;
+  }
+  std::filesystem::remove(former, ec);
+  engine::Log::Info("* RemoteConfig: moved the cache from " + former.string() + " to " + _settings.cacheFile.string());
+}
+
 void RemoteConfigService::LoadCache() {
   if (_settings.cacheFile.empty()) return;
+  MoveFormerCache();
   std::error_code ec;
   if (!std::filesystem::exists(std::filesystem::symlink_status(_settings.cacheFile, ec))) return;  // a first run
   // Read as the app's own file: a link in its place (or anything but a plain file) is not read.

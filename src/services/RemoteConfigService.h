@@ -62,6 +62,9 @@ struct RemoteConfigSettings {
   // https://, or http:// to this machine (127.0.0.0/8, [::1], localhost); empty: no server.
   std::string url;
   std::filesystem::path cacheFile;  // empty: nothing kept between runs
+  // Where an older version kept the cache: a file found there at start is moved to cacheFile, or
+  // dropped when cacheFile exists already (being newer), so it is read once. Empty: none.
+  std::filesystem::path formerCacheFile;
   double minimumFetchIntervalSecs = 12 * 3600.0;
   double timeoutSecs = 10;
   std::size_t maxResponseBytes = 64 * 1024;
@@ -113,6 +116,7 @@ class RemoteConfigService {
  private:
   void RunFetch(Completion onComplete);
   void Finish(FetchStatus status, FailureReason reason, std::string error);
+  void MoveFormerCache();
   void LoadCache();
   void SaveCache();  // called with _mutex held
 

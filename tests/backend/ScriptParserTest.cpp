@@ -54,6 +54,8 @@ TEST(ScriptParser, ReadsEveryCommandWithItsArguments) {
          EXPECT_DOUBLE_EQ(c.seconds, 3.5);
        }},
       {"key f11", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::F11); }},
+      {"key tab", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::Tab); }},
+      {"key enter", Kind::Key, [](auto& c) { EXPECT_EQ(c.key, engine::KeyCode::Return); }},
       {"type Привет, мир", Kind::Type, [](auto& c) { EXPECT_EQ(c.text, "Привет, мир"); }},
       {"resize 640 480", Kind::Resize,
        [](auto& c) {
@@ -101,8 +103,8 @@ TEST(ScriptParser, RejectsAMalformedLineWithItsNumberAndRunsNothing) {
       {"drag 1 2 x 4 0.5", "'drag' needs X1 Y1 X2 Y2 SECONDS (numbers)"},
       {"hold Tile", "'hold' needs NAME SECONDS"},
       {"hold Tile long", "bad SECONDS 'long' (a number, 0 or more)"},
-      {"key home", "'key' knows only 'key back' and 'key f11'"},
-      {"key back 1 2", "'key' knows only 'key back' and 'key f11'"},
+      {"key home", "'key' knows only back, f11, tab, enter, space, left, right, up and down"},
+      {"key back 1 2", "'key' knows only back, f11, tab, enter, space, left, right, up and down"},
       {"key back long", "bad SECONDS 'long' (a number, 0 or more)"},
       {"type", "'type' needs TEXT"},
       {"type # only a comment", "'type' needs TEXT"},

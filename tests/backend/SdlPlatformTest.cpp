@@ -38,4 +38,18 @@ TEST(SdlPlatform, FullscreenThatNoWindowManagerGrantsIsLaidOutForTheWindowsRealS
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// The first window of a run on a 3840x2160 screen: two thirds of it, not a third of its width.
+TEST(SdlPlatform, AWindowThatNothingSizedTakesTwoThirdsOfTheDisplay) {
+  const testing_support::XDisplay display(testing_support::XDisplay::Kind::OwnServer, "3840x2160x24");
+  ASSERT_TRUE(display.Available()) << "needs Xvfb";
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  auto platform = backend::SdlPlatform::Create(0, 0);
+  ASSERT_TRUE(platform);
+  engine::Input input;
+  platform->PollEvents(input);
+  EXPECT_EQ(platform->ScreenSizePx(), Vector2(2560, 1440));
+  platform.reset();
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TavimoProcess.h"
@@ -72,6 +73,42 @@ TEST_F(GateScenario, TheAttributionLinkOpensOnlyAfterTheRightDigitsEvenAfterAWro
   EXPECT_EQ(Challenges(passed), challenges);
   EXPECT_EQ(Count(passed, std::string("OpenURL: ") + ATTRIBUTION_LINK), 1);
   EXPECT_LT(passed.find("* ParentalGate: digits " + challenges[1]), passed.find("OpenURL"));
+}
+
+// The arrow keys from one key of the gate's pad to another (1 2 3 / 4 5 6 / 7 8 9 / _ 0 _), each
+// followed by the wait of a finger between two taps.
+std::string ArrowsBetween(char from, char to) {
+  auto place = [](char digit) { return digit == '0' ? std::pair{1, 3} : std::pair{(digit - '1') % 3, (digit - '1') / 3}; };
+  auto [column, row] = place(from);
+  const auto [toColumn, toRow] = place(to);
+  std::string keys;
+  auto across = [&] {
+    for (; column != toColumn; column += column < toColumn ? 1 : -1) keys += column < toColumn ? "key right\n" : "key left\n";
+  };
+  if (toRow == 3) across();  // the 0 has no key beside it
+  for (; row != toRow; row += row < toRow ? 1 : -1) keys += row < toRow ? "key down\n" : "key up\n";
+  across();
+  return keys;
+}
+
+// By keyboard the gate is exactly as hard: Tab reaches its keys and Return presses one like a
+// tap, so the same key pressed again and again is always a wrong answer (no challenge repeats a
+// digit), and only the digits asked, pressed in order, open the link.
+TEST_F(GateScenario, ByKeyboardOnlyTheDigitsAskedPressedInOrderOpenTheLink) {
+  const std::string toFirstKey = std::string(HOLD_ATTRIBUTION) + "key tab\nkey tab\n";  // past the cancel key to 1
+  const std::string mashed = Run(toFirstKey + "key enter\nwait 0.8\nkey enter\nwait 0.8\nkey enter\nwait 1.5\n");
+  const std::vector<std::string> challenges = Challenges(mashed);
+  ASSERT_EQ(challenges.size(), 2u) << "a wrong answer brings fresh digits";
+  EXPECT_EQ(Count(mashed, "OpenURL"), 0);
+
+  std::string answer = toFirstKey;
+  char at = '1';
+  for (const char digit : challenges[0]) {
+    answer += ArrowsBetween(at, digit) + "key enter\nwait 0.8\n";
+    at = digit;
+  }
+  const std::string passed = Run(answer + "wait 1\n");
+  EXPECT_EQ(Count(passed, std::string("OpenURL: ") + ATTRIBUTION_LINK), 1);
 }
 
 TEST_F(GateScenario, WithTheRemoteGateSwitchOffTheLinkOpensAtOnce) {

@@ -89,6 +89,19 @@ TEST_F(Launch, AnUnknownOptionOrABadValueExitsTwoWithTheUsageLine) {
   }
 }
 
+// A start with nothing configured (no remote values address, no value on a server) is a normal
+// start: nothing in it may reach the user's journal as an error.
+TEST_F(Launch, ANormalStartWritesNoErrorLine) {
+  const fs::path home = Scratch() / "home";
+  const auto result = RunTavimo({"--headless", "--assets", Content(), "--frames", "180"}, Scratch(),
+                                {"HOME=" + home.string(), "XDG_DATA_HOME=" + (home / "data").string(),
+                                 "XDG_CACHE_HOME=" + (home / "cache").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_NE(result.err.find("Fetch failed"), std::string::npos) << "the fetch was tried";
+  EXPECT_EQ(result.err.find("] E "), std::string::npos) << result.err;
+  EXPECT_TRUE(fs::exists(home / "data" / "tavimo" / "preferences.sqlite"));
+}
+
 TEST_F(Launch, HelpAndVersionPrintAndExitZero) {
   const auto version = RunTavimo({"--version"}, Scratch());
   EXPECT_EQ(version.exitCode, 0);

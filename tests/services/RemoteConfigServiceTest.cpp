@@ -302,6 +302,34 @@ TEST_F(RemoteConfigServiceTest, IgnoresAnUnreadableCache) {
   EXPECT_TRUE(log.Contains("ignored the unreadable cache"));
 }
 
+// Older versions kept the cache in the data folder; what a user had there is not lost.
+TEST_F(RemoteConfigServiceTest, ACacheWhereOlderVersionsKeptItIsReadOnceAndMovedToTheCacheFolder) {
+  const std::string url = "https://config.example/tavimo.json";
+  auto cache = [&](const std::string& value) {
+    return R"({"url": ")" + url + R"(", "fetchTimeUnixSecs": 100, "values": {"A": ")" + value + R"("}})";
+  };
+  RemoteConfigSettings settings = Settings();
+  settings.url = url;
+  settings.cacheFile = dir.Path() / "cache" / "remote_config.json";
+  settings.formerCacheFile = dir.Path() / "data" / "remote_config.json";
+  std::filesystem::create_directories(dir.Path() / "data");
+  std::ofstream(settings.formerCacheFile) << cache("5");
+  {
+    RemoteConfigService service(settings);
+    EXPECT_EQ(service.GetValue("A").GetSource(), RemoteValue::Source::Remote);
+    EXPECT_EQ(service.GetValue("A").AsString(), "5");
+  }
+  EXPECT_FALSE(std::filesystem::exists(settings.formerCacheFile));
+  EXPECT_EQ(std::filesystem::status(settings.cacheFile).permissions() & std::filesystem::perms::mask,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(RemoteConfigService(settings).GetValue("A").AsString(), "5") << "read from its new place";
+
+  // An old cache beside a newer one in the cache folder (an older version ran again) goes.
+  std::ofstream(settings.formerCacheFile) << cache("9");
+  EXPECT_EQ(RemoteConfigService(settings).GetValue("A").AsString(), "5");
+  EXPECT_FALSE(std::filesystem::exists(settings.formerCacheFile));
+}
+
 TEST_F(RemoteConfigServiceTest, CannotActivateWithoutAFetch) {
   RemoteConfigService service(Settings());
   EXPECT_FALSE(service.Activate());

@@ -15,6 +15,7 @@ TestWorld::TestWorld(TestWorldOptions options) {
   engine::EngineConfig config;
   config.assetsDir = options.assetsDir;
   config.dataDir = options.dataDir;
+  if (!options.dataDir.empty()) config.cacheDir = options.dataDir / "cache";
   config.seed = options.seed;
   _engine = std::make_unique<engine::Engine>(std::move(backend), std::move(config));
 }

@@ -28,7 +28,7 @@ class ManualClock final : public engine::Clock {
 struct TestWorldOptions {
   double frameSecs = 1.0 / 60.0;
   std::filesystem::path assetsDir{};
-  std::filesystem::path dataDir{};
+  std::filesystem::path dataDir{};  // with it, the cache folder is dataDir/cache, as with --data-dir
   std::uint64_t seed = 1;
 };
 

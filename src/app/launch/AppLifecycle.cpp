@@ -22,6 +22,7 @@ engine::EngineConfig MakeEngineConfig(const LaunchOptions& options) {
   engine::EngineConfig config;
   config.assetsDir = options.assetsDir;
   config.dataDir = options.dataDir;
+  config.cacheDir = options.cacheDir;
   config.seed = options.seed;
   config.device.language = options.language;
   config.device.fixedDate = options.fixedDate;
@@ -39,8 +40,9 @@ std::vector<std::filesystem::path> StartScenePictureFiles(const LaunchOptions& o
 }
 
 bool StartApp(engine::Engine& engine, const LaunchOptions& options, SingleInstance* instance) {
-  engine::Log::Info(VersionText() + (options.headless ? ", headless " : ", ") + std::to_string(options.widthPx) + "x" +
-                    std::to_string(options.heightPx) + ", seed " + std::to_string(options.seed) + ", language " +
+  const engine::Vector2 screen = engine.ScreenSizePx();
+  engine::Log::Info(VersionText() + (options.headless ? ", headless " : ", ") + std::to_string(static_cast<int>(screen.x)) +
+                    "x" + std::to_string(static_cast<int>(screen.y)) + ", seed " + std::to_string(options.seed) + ", language " +
                     std::string(engine::Device::LanguageName(options.language)));
   engine::Log::Info("Random seed: " + std::to_string(options.seed));
   if (options.dataDir.empty())  // the environment named no folder, and the command line none

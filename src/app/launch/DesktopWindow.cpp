@@ -18,6 +18,9 @@ void DesktopWindow::Awake() {
   if (restoreBounds && prefs.HasKey(PREFS_WIDTH) && prefs.HasKey(PREFS_HEIGHT)) {
     platform->SetWindowBounds({prefs.GetInt(PREFS_X, 0), prefs.GetInt(PREFS_Y, 0), prefs.GetInt(PREFS_WIDTH, 0),
                                prefs.GetInt(PREFS_HEIGHT, 0)});
+    const engine::Vector2 screen = platform->ScreenSizePx();
+    engine::Log::Info("* Window: " + std::to_string(static_cast<int>(screen.x)) + "x" +
+                      std::to_string(static_cast<int>(screen.y)) + ", as the last run left it");
   }
   if (startFullscreen || prefs.GetInt(PREFS_FULLSCREEN, 0) > 0) ApplyFullscreen(true);
 }

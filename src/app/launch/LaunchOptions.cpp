@@ -1,9 +1,12 @@
 #include "app/launch/LaunchOptions.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <functional>
+#include <iterator>
 #include <map>
 
 #include "app/localization/MyLang.h"
@@ -54,16 +57,22 @@ std::optional<engine::LocalDateTime> ParseDate(std::string_view text) {
 // Applies one option's value; an error text when the value is bad.
 using ValueOption = std::function<std::string(LaunchOptions&, std::string_view)>;
 
+// The options with a value, by long name.
 const std::map<std::string_view, ValueOption>& ValueOptions() {
   static const std::map<std::string_view, ValueOption> options{
-      {"--data-dir", [](LaunchOptions& o, std::string_view v) { o.dataDir = v; return std::string(); }},
-      {"--assets", [](LaunchOptions& o, std::string_view v) { o.assetsDir = v; return std::string(); }},
-      {"--system-language",
+      {"data-dir",
+       [](LaunchOptions& o, std::string_view v) {
+         o.dataDir = v;
+         o.cacheDir = o.dataDir / "cache";
+         return std::string();
+       }},
+      {"assets", [](LaunchOptions& o, std::string_view v) { o.assetsDir = v; return std::string(); }},
+      {"system-language",
        [](LaunchOptions& o, std::string_view v) {
          o.language = engine::Device::ParseLanguage(v);
          return o.language == engine::SystemLanguage::Unknown ? "unknown language '" + std::string(v) + "'" : "";
        }},
-      {"--size",
+      {"size",
        [](LaunchOptions& o, std::string_view v) {
          auto size = ParseSize(v);
          if (!size) return "bad size '" + std::string(v) + "' (WxH, e.g. 1280x720)";
@@ -71,7 +80,7 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          o.sizeGiven = true;
          return std::string();
        }},
-      {"--seed",
+      {"seed",
        [](LaunchOptions& o, std::string_view v) {
          auto seed = Whole<std::uint64_t>(v, 0, UINT64_MAX);
          if (!seed) return "bad seed '" + std::string(v) + "' (a whole number)";
@@ -79,28 +88,28 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
          o.seedGiven = true;
          return std::string();
        }},
-      {"--date",
+      {"date",
        [](LaunchOptions& o, std::string_view v) {
          o.fixedDate = ParseDate(v);
          return o.fixedDate ? std::string() : "bad date '" + std::string(v) + "' (YYYY-MM-DD, a real day)";
        }},
-      {"--log", [](LaunchOptions& o, std::string_view v) { o.logFile = v; return std::string(); }},
-      {"--remote-config",
+      {"log", [](LaunchOptions& o, std::string_view v) { o.logFile = v; return std::string(); }},
+      {"remote-config",
        [](LaunchOptions& o, std::string_view v) {
          o.remoteConfigUrl = v == "none" ? std::string() : std::string(v);
          return v == "none" || v.starts_with("http://") || v.starts_with("https://")
                     ? std::string()
                     : "bad address '" + std::string(v) + "' (http, https or none)";
        }},
-      {"--script", [](LaunchOptions& o, std::string_view v) { o.scriptFile = v; return std::string(); }},
-      {"--screenshot", [](LaunchOptions& o, std::string_view v) { o.screenshotFile = v; return std::string(); }},
-      {"--frames",
+      {"script", [](LaunchOptions& o, std::string_view v) { o.scriptFile = v; return std::string(); }},
+      {"screenshot", [](LaunchOptions& o, std::string_view v) { o.screenshotFile = v; return std::string(); }},
+      {"frames",
        [](LaunchOptions& o, std::string_view v) {
          o.maxFrames = Whole<long long>(v, 0, 1'000'000'000'000LL);
          return o.maxFrames ? std::string() : "bad frame count '" + std::string(v) + "'";
        }},
-      {"--image-centers", [](LaunchOptions& o, std::string_view v) { o.imageCentersFile = v; return std::string(); }},
-      {"--scene",
+      {"image-centers", [](LaunchOptions& o, std::string_view v) { o.imageCentersFile = v; return std::string(); }},
+      {"scene",
        [](LaunchOptions& o, std::string_view v) {
          auto scene = Whole<int>(v, 0, 1000);
          if (!scene) return "bad scene '" + std::string(v) + "'";
@@ -111,17 +120,32 @@ const std::map<std::string_view, ValueOption>& ValueOptions() {
   return options;
 }
 
+// The options without a value.
+struct Switch {
+  const char* name;
+  bool LaunchOptions::*field;
+};
+constexpr Switch SWITCHES[] = {
+    {"headless", &LaunchOptions::headless},
+    {"fullscreen", &LaunchOptions::fullscreen},
+    {"exit-after-first-frame", &LaunchOptions::exitAfterFirstFrame},
+    {"author", &LaunchOptions::author},
+};
+
 }  // namespace
 
 LaunchDefaults LaunchDefaults::FromEnvironment(const std::filesystem::path& executable) {
   LaunchDefaults defaults;
-  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // An XDG folder: the variable when it holds an absolute path, else its place under HOME.
   const char* home = std::getenv("HOME");
-  if (xdg && *xdg == '/') {
-    defaults.dataDir = std::filesystem::path(xdg) / "tavimo";
-  } else if (home && *home) {
-    defaults.dataDir = std::filesystem::path(home) / ".local" / "share" / "tavimo";
-  }
+  auto folder = [home](const char* variable, std::filesystem::path underHome) {
+    const char* xdg = std::getenv(variable);
+    if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "tavimo";
+    if (home && *home) return std::filesystem::path(home) / underHome / "tavimo";
+    return std::filesystem::path();
+  };
+  defaults.dataDir = folder("XDG_DATA_HOME", ".local/share");
+  defaults.cacheDir = folder("XDG_CACHE_HOME", ".cache");
   // A build folder holds the content beside the program; an installed program finds it in
   // share/tavimo of its prefix.
   const std::filesystem::path programDir = executable.parent_path();
@@ -138,56 +162,65 @@ engine::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_v
   auto fail = [](std::string what) { return engine::Error{"", 0, std::move(what)}; };
   LaunchOptions o;
   o.dataDir = defaults.dataDir;
+  o.cacheDir = defaults.cacheDir;
   o.assetsDir = defaults.assetsDir;
   o.language = defaults.language;
-  size_t i = 0;
-  if (!args.empty() && args[0] == "prefs") {
-    o.mode = LaunchOptions::Mode::Prefs;
-    i = 1;
+  const bool prefs = !args.empty() && args[0] == "prefs";
+  if (prefs) o.mode = LaunchOptions::Mode::Prefs;
+
+  // getopt_long reads a C argument vector: "tavimo", then the arguments after "prefs".
+  std::vector<std::string> texts{"tavimo"};
+  for (size_t i = prefs ? 1 : 0; i < args.size(); ++i) texts.emplace_back(args[i]);
+  std::vector<char*> argv;
+  for (std::string& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(texts.size());
+
+  // Option codes: 'h' and 'V', then one per switch and one per option with a value.
+  constexpr int FIRST_SWITCH = 256, FIRST_VALUE_OPTION = 512;
+  std::vector<option> longOptions{{"help", no_argument, nullptr, 'h'}, {"version", no_argument, nullptr, 'V'}};
+  for (size_t i = 0; i < std::size(SWITCHES); ++i)
+    longOptions.push_back({SWITCHES[i].name, no_argument, nullptr, FIRST_SWITCH + static_cast<int>(i)});
+  std::vector<const ValueOption*> valueOptions;
+  for (const auto& [name, apply] : ValueOptions()) {
+    longOptions.push_back({name.data(), required_argument, nullptr, FIRST_VALUE_OPTION + static_cast<int>(valueOptions.size())});
+    valueOptions.push_back(&apply);
   }
-  for (; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (o.mode == LaunchOptions::Mode::Prefs && arg != "--data-dir") {
-      return fail("'prefs' takes only --data-dir, not '" + std::string(arg) + "'");
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  bool sceneGiven = false;
+  opterr = 0;  // the messages are ours
+  optind = 0;  // a fresh scan, also when a line is parsed again
+  // '+': no option after the first other argument; ':': a missing value reads as ':'.
+  for (int code, index = -1; (code = getopt_long(argc, argv.data(), "+:hV", longOptions.data(), &index)) != -1;
+       index = -1) {
+    const std::string_view asGiven = argv[optind - 1];  // the argument that holds the option
+    if (code == '?') {
+      if (optopt >= FIRST_SWITCH && optopt < FIRST_VALUE_OPTION)
+        return fail(std::string(asGiven.substr(0, asGiven.find('='))) + " takes no value");
+      return fail("unknown option '" + (optopt != 0 ? std::string("-") + static_cast<char>(optopt) : std::string(asGiven)) + "'");
     }
-    if (arg == "--help" || arg == "-h") {
-      o.mode = LaunchOptions::Mode::Help;
+    if (code == ':') return fail(std::string(asGiven) + " needs a value");
+    const std::string name = index >= 0 ? "--" + std::string(longOptions[index].name) : std::string("-") + static_cast<char>(code);
+    if (prefs && name != "--data-dir") return fail("'prefs' takes only --data-dir, not '" + name + "'");
+    if (code == 'h' || code == 'V') {
+      o.mode = code == 'h' ? LaunchOptions::Mode::Help : LaunchOptions::Mode::Version;
       return o;
     }
-    if (arg == "--version") {
-      o.mode = LaunchOptions::Mode::Version;
-      return o;
-    }
-    if (arg == "--headless") {
-      o.headless = true;
+    if (code < FIRST_VALUE_OPTION) {
+      o.*SWITCHES[code - FIRST_SWITCH].field = true;
       continue;
     }
-    if (arg == "--fullscreen") {
-      o.fullscreen = true;
-      continue;
-    }
-    if (arg == "--exit-after-first-frame") {
-      o.exitAfterFirstFrame = true;
-      continue;
-    }
-    if (arg == "--author") {
-      o.author = true;
-      continue;
-    }
-    auto option = ValueOptions().find(arg);
-    if (option == ValueOptions().end()) {
-      return fail("unknown option '" + std::string(arg) + "'");
-    }
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-      return fail(std::string(arg) + " needs a value");
-    }
-    if (std::string bad = option->second(o, args[++i]); !bad.empty()) return fail(std::move(bad));
+    if (!optarg || !*optarg) return fail(name + " needs a value");
+    if (std::string bad = (*valueOptions[code - FIRST_VALUE_OPTION])(o, optarg); !bad.empty()) return fail(std::move(bad));
+    sceneGiven = sceneGiven || name == "--scene";
   }
+  if (optind < argc) return fail("unexpected argument '" + std::string(argv[optind]) + "'");
   if (!o.scriptFile.empty() && !o.headless) return fail("--script needs --headless");
   if (!o.imageCentersFile.empty() && !o.author) return fail("--image-centers needs --author");
   if (o.author) {
     if (o.imageCentersFile.empty() && !o.dataDir.empty()) o.imageCentersFile = o.dataDir / "image-centers.json";
-    if (std::find(args.begin(), args.end(), "--scene") == args.end()) o.startScene = Levels::StudyCards;
+    if (!sceneGiven) o.startScene = Levels::StudyCards;
   }
   return o;
 }
@@ -195,7 +228,7 @@ engine::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_v
 std::string_view UsageLine() {
   return "usage: tavimo [--headless] [--script FILE] [--screenshot FILE] [--frames N] [--size WxH] [--fullscreen] "
          "[--seed N] [--date YYYY-MM-DD] [--system-language CODE] [--assets DIR] [--data-dir DIR] [--log FILE] [--remote-config URL] [--scene N] "
-         "[--author [--image-centers FILE]] | tavimo prefs [--data-dir DIR] | tavimo --help | tavimo --version";
+         "[--author [--image-centers FILE]] | tavimo prefs [--data-dir DIR] | tavimo -h|--help | tavimo -V|--version";
 }
 
 std::string HelpText() {
@@ -203,15 +236,18 @@ std::string HelpText() {
 
 Tavimo: picture cards for small children.
 
-Options:
+Options (a value follows its option as the next argument or after '=': --size 800x600 or
+--size=800x600; a long option may be shortened to any unambiguous start):
   --data-dir DIR          where preferences and other per-user files live
-                          (default: $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo)
+                          (default: $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo),
+                          and DIR/cache the remote values' cache (default: $XDG_CACHE_HOME/
+                          tavimo, else ~/.cache/tavimo)
   --assets DIR            the resource tree (default: the folder "content" beside the program,
                           else the installed share/tavimo)
   --system-language CODE  the device language, as a locale or a code: ru, be_BY.UTF-8, German
                           (default: from LANGUAGE, LC_ALL, LC_MESSAGES or LANG)
   --size WxH              window or screen size in pixels (default: the window's size
-                          of the last run, else 1280x720)
+                          of the last run, else two thirds of the screen; headless 1280x720)
   --fullscreen            starts in fullscreen (F11 switches it on and off; the window
                           remembers its size, place and fullscreen state)
   --seed N                seed of the random generator, to replay a run (default: a fresh
@@ -234,8 +270,8 @@ Options:
                           aspect, J: its JSON text); the texts go to standard output
   --image-centers FILE    where --author keeps the chosen centres, which the content pipeline
                           reads (default: image-centers.json in the data folder)
-  --help                  this text
-  --version               the version
+  -h, --help              this text
+  -V, --version           the version
 
   tavimo prefs [--data-dir DIR]
                           lists the stored preferences, sorted by key: key, tab, type (int,
@@ -243,12 +279,13 @@ Options:
                           texts are written \n, \t and \\
 
 Script (one command per line; '#' starts a comment; coordinates are pixels from the top left):
-  wait SECONDS            frames N                 key back|f11 [SECONDS]
+  wait SECONDS            frames N                 key KEY [SECONDS]
   tap X Y | tap NAME      press X Y|NAME           release X Y|NAME      move X Y|NAME
   drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
   type TEXT               resize W H               screenshot FILE       quit
   NAME is an object's name or the end of its path (Menu/AnimalsHome); a tap presses for one
-  frame and releases for one frame; a key is held for one frame or for SECONDS.
+  frame and releases for one frame. KEY is back (Escape), f11, tab, enter, space, left, right,
+  up or down; a key is held for one frame or for SECONDS.
 
 Exit status: 0 done; 1 start-up failed (e.g. no assets folder) or a screenshot could not be
 written; 2 bad command line or malformed script; 3 a script named an object that was not there.

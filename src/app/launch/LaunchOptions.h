@@ -17,6 +17,7 @@ namespace app {
 // Values a run has unless an option says otherwise; they come from the environment.
 struct LaunchDefaults {
   std::filesystem::path dataDir;    // $XDG_DATA_HOME/tavimo, else ~/.local/share/tavimo; empty: neither
+  std::filesystem::path cacheDir;   // $XDG_CACHE_HOME/tavimo, else ~/.cache/tavimo; empty: neither
   std::filesystem::path assetsDir;  // the folder "content" beside the executable, else share/tavimo
   engine::SystemLanguage language = engine::SystemLanguage::English;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
 
@@ -30,11 +31,16 @@ struct LaunchOptions {
 
   Mode mode = Mode::Run;
   std::filesystem::path dataDir;  // empty: nothing is kept beyond the run
+  // What can be fetched again (the remote values); with --data-dir DIR it is DIR/cache, so that
+  // a run on a folder of its own shares nothing with other runs. Empty: no cache.
+  std::filesystem::path cacheDir;
   std::filesystem::path assetsDir;
   engine::SystemLanguage language = engine::SystemLanguage::English;
+  // --size; without it a headless run's screen, while a window takes its stored bounds or, the
+  // first time, two thirds of the display.
   int widthPx = 1280;
   int heightPx = 720;
-  bool sizeGiven = false;  // --size: the window does not take its stored bounds
+  bool sizeGiven = false;
   bool fullscreen = false;
   std::uint64_t seed = HEADLESS_SEED;
   bool seedGiven = false;  // --seed: a run in a window replays it instead of drawing a fresh one
@@ -55,8 +61,10 @@ struct LaunchOptions {
   std::filesystem::path imageCentersFile;  // default: image-centers.json in the data folder
 };
 
-// `args` without the program name. "prefs" as the first argument lists the preference store
-// and accepts only --data-dir. The error (without a path) says what is wrong with the line.
+// `args` without the program name, read as getopt_long reads a line: "--size=WxH" or "--size WxH",
+// -h for --help, -V for --version, a long option shortened to any unambiguous start. "prefs" as
+// the first argument lists the preference store and accepts only --data-dir. The error (without
+// a path) says what is wrong with the line.
 engine::Result<LaunchOptions> ParseLaunchOptions(const std::vector<std::string_view>& args, const LaunchDefaults& defaults);
 
 std::string_view UsageLine();

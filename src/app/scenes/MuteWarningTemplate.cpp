@@ -4,10 +4,12 @@
 #include "app/gate/ParentalGateOpenURL.h"
 #include "app/gate/iOS_ShowHideMuteWarningDialog.h"
 #include "app/localization/LocalizeText.h"
+#include "app/navigation/BackKeyEvent.h"
 #include "app/scenes/CanvasDialogKit.h"
 #include "app/scenes/MenuSceneKit.h"
 #include "app/scenes/ParentalGateTemplate.h"
 #include "canvas/Canvas.h"
+#include "canvas/CanvasButton.h"
 #include "canvas/CanvasImage.h"
 #include "canvas/RectTransform.h"
 #include "canvas/Toggle.h"
@@ -94,7 +96,12 @@ void AddMuteWarning(engine::Scene& scene) {
   K::Button(box, "buttonWarningClose", "CLOSE", {L::BOX.x / 2 + 250, L::BUTTONS_Y}, L::BUTTON, L::BUTTON_FONT,
             sound, [handle] {
               if (handle) handle->OnCloseButtonPressed();
-            });
+            })
+      ->startsFocus = true;
+  // Escape (the back key) closes it as its Close button does, and leaves the screen beneath alone.
+  dialog->AddComponent<BackKeyEvent>()->backKeyEvent.AddListener([handle] {
+    if (handle) handle->OnCloseButtonPressed();
+  });
 }
 
 }  // namespace app

@@ -57,7 +57,8 @@ T Read(std::string_view key, const T& fallback, bool showError, bool* fromServer
   if (fromServer) *fromServer = false;
   const std::string k(key);
   if (!FBARemoteConfig::HasRemoteKey(key)) {
-    if (showError) engine::Log::Error(engine::Format("* RS:> NO Key: {0} == {1}", {k, ToText(fallback)}));
+    // A key the server does not set is the normal case, not a fault: its default holds.
+    if (showError) engine::Log::Info(engine::Format("* RS:> NO Key: {0} == {1}", {k, ToText(fallback)}));
     return fallback;
   }
   const engine::Result<T> value = ReadAs(FBARemoteConfig::Service().GetValue(key), fallback);
@@ -94,8 +95,12 @@ RemoteConfigService& FBARemoteConfig::Service() {
     services::RemoteConfigSettings settings;
     settings.url = state.url ? *state.url : ConfiguredUrl();
     settings.minimumFetchIntervalSecs = state.fetchIntervalSecs;
-    if (engine::Engine* engine = engine::Engine::CurrentOrNull(); engine && !engine->Config().dataDir.empty())
-      settings.cacheFile = engine->Config().dataDir / CACHE_FILE;
+    // The values can be fetched again, so they are a cache ($XDG_CACHE_HOME/tavimo); older
+    // versions kept them in the data folder, from where they move on the first start.
+    if (engine::Engine* engine = engine::Engine::CurrentOrNull(); engine && !engine->Config().cacheDir.empty()) {
+      settings.cacheFile = engine->Config().cacheDir / CACHE_FILE;
+      if (!engine->Config().dataDir.empty()) settings.formerCacheFile = engine->Config().dataDir / CACHE_FILE;
+    }
     state.service = std::make_unique<RemoteConfigService>(std::move(settings));
   }
   return *state.service;
@@ -165,8 +170,13 @@ void FBARemoteConfig::Fetch() {
           engine::Log::Info("FBARemoteConfigInit: Fetch throttled until " +
                             RemoteConfigService::FormatTime(info.throttledEndTime));
         } else if (info.lastFetchFailureReason == RemoteConfigService::FailureReason::Error) {
-          engine::Log::Error("FBARemoteConfigInit: Fetch failed for unknown reason");
-          engine::Log::Warning("* RS: fetch failed: " + info.error);
+          if (service->Settings().url.empty()) {  // none configured, or --remote-config none: no fault
+            engine::Log::Info("FBARemoteConfigInit: Fetch failed for unknown reason");
+            engine::Log::Info("* RS: fetch failed: " + info.error);
+          } else {
+            engine::Log::Error("FBARemoteConfigInit: Fetch failed for unknown reason");
+            engine::Log::Warning("* RS: fetch failed: " + info.error);
+          }
         }
         break;
       case RemoteConfigService::FetchStatus::Pending:

@@ -40,7 +40,7 @@ class FBARemoteConfig : public engine::Component {
   static bool UpdateValue(std::string_view key, bool& value, bool showError = SHOW_ERROR_DEFAULT);
 
   // The process-wide service, made on first use from the settings above and the running
-  // engine's data directory.
+  // engine's cache folder (the cache of older versions in its data folder moves there).
   static services::RemoteConfigService& Service();
   // Forgets the service (waiting for a running fetch), the event's listeners and the settings.
   static void ResetForTests();

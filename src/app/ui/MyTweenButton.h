@@ -66,6 +66,7 @@ class MyTweenButton : public engine::Component, public canvas::PointerHandler {
   void OnPointerUp(const canvas::PointerEvent& e) override;
   void OnPointerExit(const canvas::PointerEvent& e) override;
   void OnPointerClick(const canvas::PointerEvent& e) override;
+  bool TakesKeyboardFocus() const override { return _visible; }
 
   std::string_view TypeName() const override { return "MyTweenButton"; }
   const engine::MessageTable* Messages() const override;

@@ -26,6 +26,17 @@ const std::map<std::string_view, Kind>& Commands() {
   return commands;
 }
 
+// The keys a script can press; "back" is the back key (Escape).
+constexpr const char* KEY_NAMES = "back, f11, tab, enter, space, left, right, up and down";
+engine::KeyCode KeyNamed(std::string_view name) {
+  static const std::map<std::string_view, engine::KeyCode> keys{
+      {"back", engine::KeyCode::Escape}, {"f11", engine::KeyCode::F11},     {"tab", engine::KeyCode::Tab},
+      {"enter", engine::KeyCode::Return}, {"space", engine::KeyCode::Space}, {"left", engine::KeyCode::Left},
+      {"right", engine::KeyCode::Right},  {"up", engine::KeyCode::Up},       {"down", engine::KeyCode::Down}};
+  const auto key = keys.find(name);
+  return key == keys.end() ? engine::KeyCode::None : key->second;
+}
+
 // A line without its comment: '#' at the start or after white space begins one.
 std::string_view StripComment(std::string_view line) {
   for (size_t i = 0; i < line.size(); ++i)
@@ -96,9 +107,8 @@ class LineParser {
         return Seconds(seconds, c.seconds);
       }
       case Kind::Key:
-        if (!_args.empty() && _args.size() <= 2 && _args[0] == "back") c.key = engine::KeyCode::Escape;
-        if (!_args.empty() && _args.size() <= 2 && _args[0] == "f11") c.key = engine::KeyCode::F11;
-        if (c.key == engine::KeyCode::None) return std::string("'key' knows only 'key back' and 'key f11'");
+        if (!_args.empty() && _args.size() <= 2) c.key = KeyNamed(_args[0]);
+        if (c.key == engine::KeyCode::None) return std::string("'key' knows only ") + KEY_NAMES;
         return _args.size() == 2 ? Seconds(_args[1], c.seconds) : std::nullopt;
       case Kind::Type:
       case Kind::Screenshot:

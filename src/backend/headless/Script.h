@@ -6,10 +6,11 @@
 //   wait SECONDS            frames N                 tap X Y | tap NAME
 //   press X Y|NAME          release X Y|NAME         move X Y|NAME
 //   drag X1 Y1 X2 Y2 SECONDS                         hold NAME SECONDS
-//   key back|f11 [SECONDS]  type TEXT                resize W H
+//   key KEY [SECONDS]       type TEXT                resize W H
 //   screenshot FILE         quit
 //
-// A key goes down and comes up in the next frame, or SECONDS later when they are given (a hold).
+// KEY is back (the back key, Escape), f11, tab, enter, space, left, right, up or down. A key goes
+// down and comes up in the next frame, or SECONDS later when they are given (a hold).
 // NAME is an object's name or the end of its path ("Menu/AnimalsHome"); it is looked up when the
 // command runs. Parsing checks every line before anything runs.
 #include <optional>

@@ -11,6 +11,7 @@
 namespace backend {
 
 struct SdlBackendOptions {
+  // The window's size in window units; 0 x 0: two thirds of the display (SdlPlatform::FirstWindowSize).
   int widthPx = 1280;
   int heightPx = 720;
   // Keep each finished frame for Renderer::ReadPixels (screenshots); costs one extra copy.

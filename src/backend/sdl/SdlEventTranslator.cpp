@@ -17,6 +17,12 @@ engine::KeyCode ToKeyCode(SDL_Keycode key) {
     case SDLK_KP_ENTER: return engine::KeyCode::Return;
     case SDLK_SPACE: return engine::KeyCode::Space;
     case SDLK_F11: return engine::KeyCode::F11;
+    case SDLK_UP: return engine::KeyCode::Up;
+    case SDLK_DOWN: return engine::KeyCode::Down;
+    case SDLK_RIGHT: return engine::KeyCode::Right;
+    case SDLK_LEFT: return engine::KeyCode::Left;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return engine::KeyCode::Shift;
     default: return engine::KeyCode::None;
   }
 }

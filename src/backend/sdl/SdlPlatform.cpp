@@ -1,6 +1,7 @@
 #include "backend/sdl/SdlPlatform.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <SDL.h>
 
@@ -8,6 +9,17 @@
 #include "engine/Log.h"
 
 namespace backend {
+namespace {
+
+constexpr int FALLBACK_WIDTH = 1280, FALLBACK_HEIGHT = 720;  // a display that tells no size
+constexpr int SMALLEST_WIDTH = 640, SMALLEST_HEIGHT = 480;
+
+}  // namespace
+
+std::pair<int, int> SdlPlatform::FirstWindowSize(int usableWidth, int usableHeight) {
+  auto side = [](int usable, int smallest) { return std::max(usable * 2 / 3, std::min(usable, smallest)); };
+  return {side(usableWidth, SMALLEST_WIDTH), side(usableHeight, SMALLEST_HEIGHT)};
+}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(int widthPx, int heightPx) {
   // One pointer stream: no mouse events made from touches, no touches made from the mouse.
@@ -17,6 +29,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Create(int widthPx, int heightPx) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     engine::Log::Error(std::string("Error: no display: ") + SDL_GetError());
     return nullptr;
+  }
+  SDL_Rect usable;
+  if ((widthPx <= 0 || heightPx <= 0) && SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    std::tie(widthPx, heightPx) = FirstWindowSize(usable.w, usable.h);
+  } else if (widthPx <= 0 || heightPx <= 0) {
+    widthPx = FALLBACK_WIDTH;
+    heightPx = FALLBACK_HEIGHT;
   }
   SDL_Window* window = SDL_CreateWindow("Tavimo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx, heightPx,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

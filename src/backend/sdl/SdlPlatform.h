@@ -16,9 +16,14 @@ namespace backend {
 
 class SdlPlatform final : public engine::Platform {
  public:
-  // Starts SDL's video and opens the window of `widthPx` x `heightPx` window units. Null (and
-  // an error line) when there is no display.
+  // Starts SDL's video and opens the window of `widthPx` x `heightPx` window units, or with 0 x 0
+  // of FirstWindowSize of the main display. Null (and an error line) when there is no display.
   static std::unique_ptr<SdlPlatform> Create(int widthPx, int heightPx);
+  // The size of a window that nothing has sized yet, in window units, for a display whose usable
+  // area (without panels) is `usableWidth` x `usableHeight`: two thirds of it each way, so that
+  // it fits a small screen and is no postage stamp on a large one, but at least 640x480 where
+  // the display has room for that.
+  static std::pair<int, int> FirstWindowSize(int usableWidth, int usableHeight);
   ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

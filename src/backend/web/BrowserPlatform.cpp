@@ -57,7 +57,10 @@ engine::KeyCode ToKeyCode(const char* code) {
   static constexpr Key KEYS[] = {{"Escape", engine::KeyCode::Escape},       {"Backspace", engine::KeyCode::Backspace},
                                  {"Tab", engine::KeyCode::Tab},             {"Enter", engine::KeyCode::Return},
                                  {"NumpadEnter", engine::KeyCode::Return},  {"Space", engine::KeyCode::Space},
-                                 {"BrowserBack", engine::KeyCode::Escape}};
+                                 {"BrowserBack", engine::KeyCode::Escape},  {"ArrowUp", engine::KeyCode::Up},
+                                 {"ArrowDown", engine::KeyCode::Down},      {"ArrowRight", engine::KeyCode::Right},
+                                 {"ArrowLeft", engine::KeyCode::Left},      {"ShiftLeft", engine::KeyCode::Shift},
+                                 {"ShiftRight", engine::KeyCode::Shift}};
   for (const Key& k : KEYS)
     if (std::strcmp(code, k.name) == 0) return k.key;
   return engine::KeyCode::None;

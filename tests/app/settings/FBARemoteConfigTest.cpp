@@ -69,7 +69,7 @@ TEST_F(FBARemoteConfigTest, AFetchedValueIsAnnouncedOnTheMainThreadAndCountsAsSe
     EXPECT_EQ(LineStartingWith(log, "@ WaitForFetchComplete Thread: ").substr(31), mainThread);
     EXPECT_NE(LineStartingWith(log, "@ FetchComplete Thread: ").substr(24), mainThread);
     EXPECT_EQ(MyRS::GetInt("StudyCardsBetweenInterstitials", 12), 7);
-    EXPECT_EQ(std::filesystem::status(dir.Path() / FBARemoteConfig::CACHE_FILE).permissions() & std::filesystem::perms::mask,
+    EXPECT_EQ(std::filesystem::status(dir.Path() / "cache" / FBARemoteConfig::CACHE_FILE).permissions() & std::filesystem::perms::mask,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     world->Step(5);
     EXPECT_EQ(raised, 1);
@@ -188,7 +188,7 @@ TEST_F(FBARemoteConfigTest, TextFromTheServerThatIsNotValidUtf8IsCachedAsValidJs
   const std::string expected = "Bad " + std::string(engine::REPLACEMENT_CHARACTER) + " byte, lone " +
                                std::string(engine::REPLACEMENT_CHARACTER) + " half";
   EXPECT_EQ(MyRS::GetStr("Name", ""), expected);
-  std::ifstream in(dir.Path() / FBARemoteConfig::CACHE_FILE, std::ios::binary);
+  std::ifstream in(dir.Path() / "cache" / FBARemoteConfig::CACHE_FILE, std::ios::binary);
   const std::string cache(std::istreambuf_iterator<char>(in), {});
   EXPECT_EQ(engine::ValidUtf8(cache), cache);
   const auto document = engine::Json::Parse(cache);

@@ -37,7 +37,7 @@ class MyRSTest : public ::testing::Test {
   engine::LogCapture log;
 };
 
-TEST_F(MyRSTest, AnswersTheDefaultAndLogsAnErrorWithoutAServerValue) {
+TEST_F(MyRSTest, AnswersTheDefaultAndSaysSoWithoutAServerValue) {
   EXPECT_EQ(MyRS::GetInt("FirstInterstitialRunday", 2), 2);
   EXPECT_TRUE(log.HasLine("* RS:> NO Key: FirstInterstitialRunday == 2"));
   EXPECT_TRUE(MyRS::GetBool("Missing", true));
